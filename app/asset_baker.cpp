@@ -1,0 +1,24 @@
+// asset-baker <assetDir> <cacheDir>
+// Rasterises the game's SVG art into atlas pages and index.json. Run by the
+// build; exits non-zero only when the cache folder cannot be written (or the
+// command line is wrong), so broken art never breaks the build.
+#include <cstdio>
+
+#include "engine/assets/AtlasCache.h"
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <assetDir> <cacheDir>\n", argc > 0 ? argv[0] : "asset-baker");
+        return 2;
+    }
+    eng::AtlasStats stats;
+    bool ok = eng::AtlasCache::bake(argv[1], argv[2], &stats);
+    if (!ok) {
+        std::fprintf(stderr, "asset-baker: cannot write the cache at %s\n", argv[2]);
+        return 1;
+    }
+    std::printf("asset-baker: %d sprites on %d pages in %.0f ms (%s; %d drawn, %d reused, %d broken)\n",
+                stats.sprites, stats.pages, stats.ms, stats.skipped ? "up to date" : "baked",
+                stats.rasterised, stats.reused, stats.failed);
+    return 0;
+}

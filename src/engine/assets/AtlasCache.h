@@ -1,0 +1,111 @@
+// Sprites by name, packed into atlas pages.
+//
+// Art is SVG under the asset folder; a sprite's name is its path there without
+// the extension ("ui/button_green"). The build bakes every file into PNG pages
+// plus index.json, keyed by a hash of each source. At start the game opens
+// that cache (loading PNGs only) and rasterises just the files that are new or
+// changed since the bake, onto extra pages, so dropped-in art works without a
+// rebuild. Run-time pictures (emoji, thumbnails) can be added too.
+//
+// Contents: stats, bake/open, lookup, pages, run-time additions.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/AtlasPacker.h"
+#include "engine/assets/Bitmap.h"
+#include "engine/assets/SpriteInfo.h"
+#include "engine/assets/SpriteMetadata.h"
+#include "engine/core/Math.h"
+
+namespace eng {
+
+struct AtlasIndex;
+
+// What a bake or an open did, for logs, the baker's summary and tests.
+struct AtlasStats {
+    int sprites = 0;     // sprites in the cache afterwards
+    int pages = 0;       // pages afterwards
+    int reused = 0;      // taken from existing pages without rasterising
+    int rasterised = 0;  // drawn from SVG this time
+    int failed = 0;      // sources that could not be drawn
+    bool skipped = false;  // bake only: every hash matched, nothing was redone
+    double ms = 0;
+};
+
+class AtlasCache {
+public:
+    static constexpr int kPageSize = 2048;
+    static constexpr int kPadding = 2;
+
+    AtlasCache();
+    AtlasCache(const AtlasCache&) = delete;
+    AtlasCache& operator=(const AtlasCache&) = delete;
+
+    // Rasterises assetDir into cacheDir (page_N.png + index.json). Sprites
+    // whose source hash is unchanged are copied from the old pages; when every
+    // hash matches only index.json is rewritten. Returns false only when the
+    // cache folder cannot be written.
+    static bool bake(const std::string& assetDir, const std::string& cacheDir,
+                     AtlasStats* stats = nullptr);
+    // Loads the baked cache, then rasterises new or changed sources. Never
+    // fails: a missing or corrupt cache is logged and the art is drawn now.
+    static std::unique_ptr<AtlasCache> open(const std::string& assetDir, const std::string& cacheDir);
+
+    const AtlasStats& loadStats() const { return stats_; }
+
+    // nullptr when there is no such sprite.
+    const SpriteInfo* find(std::string_view name) const;
+    // A magenta placeholder for a missing sprite, logged once per name.
+    const SpriteInfo& findOrPlaceholder(std::string_view name);
+    std::vector<std::string> names() const;
+
+    int pageCount() const { return static_cast<int>(pages_.size()); }
+    // An empty bitmap for a page number that does not exist.
+    const Bitmap& page(int index) const;
+    // Bumps whenever the page's pixels change, so the renderer knows to upload.
+    uint64_t pageVersion(int index) const;
+
+    // Puts a picture made at run time into the cache under `name`, replacing
+    // one of that name (in place when the size is unchanged). An empty bitmap
+    // is logged, removes the name and returns the placeholder.
+    const SpriteInfo& addBitmap(const std::string& name, const Bitmap& bitmap,
+                                Vec2 pivot = {0.5f, 0.5f});
+
+private:
+    struct Pending {
+        std::string name;
+        Bitmap bitmap;
+        SpriteMetadata meta;
+        std::string hash;
+    };
+
+    // Loads the pages and sprites of a baked index; sprites on a page that
+    // failed to load are left out.
+    void loadBaked(const AtlasIndex& index, const std::string& cacheDir);
+    // Places pictures on run-time pages, tallest first.
+    void placeAll(std::vector<Pending>& items);
+    SpriteInfo& place(const std::string& name, const Bitmap& bitmap, const SpriteMetadata& meta);
+    void touch(int page);
+
+    std::vector<Bitmap> pages_;
+    std::vector<uint64_t> versions_;
+    std::map<std::string, SpriteInfo, std::less<>> sprites_;
+    std::map<std::string, std::string, std::less<>> hashes_;  // source hash per baked sprite
+    std::map<std::string, std::string, std::less<>> failedHashes_;
+    std::map<std::string, std::string, std::less<>> failedErrors_;
+    AtlasPacker packer_;  // run-time pages, after the baked ones
+    int firstRuntimePage_ = 0;
+    SpriteInfo placeholder_;
+    bool placeholderPlaced_ = false;
+    std::set<std::string, std::less<>> reportedMissing_;
+    AtlasStats stats_;
+};
+
+}  // namespace eng

@@ -1,0 +1,142 @@
+// Small signal-processing building blocks used by the synthesiser: a seeded noise
+// source, a table sine, envelopes and a few filters. Header-only, allocation-free,
+// and deterministic: the same inputs give the same samples on every machine.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+namespace eng::dsp {
+
+constexpr int kRate = 44100;
+constexpr float kDt = 1.0f / kRate;
+constexpr float kPi = 3.14159265358979f;
+constexpr float kTwoPi = 2.0f * kPi;
+
+// xorshift32: our own generator so sounds do not depend on the standard library's
+// distributions, which differ between implementations.
+class Rng {
+public:
+    explicit Rng(uint32_t seed) : s_(mix(seed)) {}
+    uint32_t next() {
+        s_ ^= s_ << 13;
+        s_ ^= s_ >> 17;
+        s_ ^= s_ << 5;
+        return s_;
+    }
+    float uniform() { return static_cast<float>(next() >> 8) * (1.0f / 16777216.0f); }  // [0, 1)
+    float bipolar() { return uniform() * 2.0f - 1.0f; }                                 // [-1, 1)
+    float range(float a, float b) { return a + (b - a) * uniform(); }
+    int below(int n) { return n > 0 ? static_cast<int>(next() % static_cast<uint32_t>(n)) : 0; }
+
+private:
+    // Spreads nearby seeds apart and keeps the state non-zero.
+    static uint32_t mix(uint32_t x) {
+        x += 0x9E3779B9u;
+        x = (x ^ (x >> 16)) * 0x85EBCA6Bu;
+        x = (x ^ (x >> 13)) * 0xC2B2AE35u;
+        x ^= x >> 16;
+        return x ? x : 0x6D2B79F5u;
+    }
+    uint32_t s_;
+};
+
+// Sine of a phase given in cycles, read from a table with linear interpolation.
+// Far cheaper than std::sin, and accurate to about -90 dB, plenty for 16-bit output.
+inline float sine(double phaseCycles) {
+    constexpr int kSize = 4096;
+    struct Table {
+        std::array<float, kSize + 1> v;
+        Table() {
+            for (int i = 0; i <= kSize; ++i) v[i] = static_cast<float>(std::sin(2.0 * 3.14159265358979323846 * i / kSize));
+        }
+    };
+    static const Table table;
+    double p = phaseCycles - std::floor(phaseCycles);
+    double x = p * kSize;
+    int i = static_cast<int>(x);
+    if (i >= kSize) i = kSize - 1;
+    float f = static_cast<float>(x - i);
+    return table.v[i] + (table.v[i + 1] - table.v[i]) * f;
+}
+
+inline float midiHz(float note) { return 440.0f * std::pow(2.0f, (note - 69.0f) / 12.0f); }
+
+// Raised-cosine ramp from 0 at x <= 0 to 1 at x >= 1: a fade that never clicks.
+inline float smoothRamp(float x) {
+    if (x <= 0) return 0;
+    if (x >= 1) return 1;
+    return 0.5f - 0.5f * std::cos(kPi * x);
+}
+
+// Attack then exponential decay: the shape of a struck or plucked note.
+inline float strike(float t, float attack, float decay) {
+    if (t < 0) return 0;
+    if (t < attack) return smoothRamp(t / attack);
+    return std::exp(-(t - attack) / decay);
+}
+
+// A held note: attack, exponential decay towards `sustain`, and a release that ends at
+// `length` seconds, so the note is silent from there on.
+inline float held(float t, float length, float attack, float decay, float sustain, float release) {
+    if (t < 0 || t >= length) return 0;
+    float a = t < attack ? smoothRamp(t / attack) : 1.0f;
+    float d = t < attack ? 1.0f : sustain + (1.0f - sustain) * std::exp(-(t - attack) / decay);
+    float r = 1.0f - smoothRamp((t - (length - release)) / release);
+    return a * d * r;
+}
+
+// Gentle saturation for warmth; unity gain near zero.
+inline float soft(float x) { return x / (1.0f + std::fabs(x)); }
+
+class OnePoleLowpass {
+public:
+    explicit OnePoleLowpass(float hz = 1000) { setCutoff(hz); }
+    void setCutoff(float hz) { a_ = 1.0f - std::exp(-kTwoPi * std::clamp(hz, 1.0f, kRate * 0.45f) / kRate); }
+    float process(float x) { return z_ += a_ * (x - z_); }
+
+private:
+    float a_ = 0, z_ = 0;
+};
+
+class OnePoleHighpass {
+public:
+    explicit OnePoleHighpass(float hz = 20) : lp_(hz) {}
+    void setCutoff(float hz) { lp_.setCutoff(hz); }
+    float process(float x) { return x - lp_.process(x); }
+
+private:
+    OnePoleLowpass lp_;
+};
+
+// State-variable filter (trapezoidal form): stable when its cutoff moves every sample,
+// which the sweeps of the whoosh and the vowels of the voice need.
+class Svf {
+public:
+    struct Out {
+        float low, band, high;
+    };
+    Svf(float hz = 1000, float q = 0.707f) { set(hz, q); }
+    void set(float hz, float q) {
+        float g = std::tan(kPi * std::clamp(hz, 10.0f, kRate * 0.45f) / kRate);
+        k_ = 1.0f / std::max(q, 0.05f);
+        a1_ = 1.0f / (1.0f + g * (g + k_));
+        a2_ = g * a1_;
+        a3_ = g * a2_;
+    }
+    Out process(float x) {
+        float v3 = x - ic2_;
+        float v1 = a1_ * ic1_ + a2_ * v3;
+        float v2 = ic2_ + a2_ * ic1_ + a3_ * v3;
+        ic1_ = 2 * v1 - ic1_;
+        ic2_ = 2 * v2 - ic2_;
+        return {v2, v1, x - k_ * v1 - v2};
+    }
+
+private:
+    float k_ = 1, a1_ = 0, a2_ = 0, a3_ = 0, ic1_ = 0, ic2_ = 0;
+};
+
+}  // namespace eng::dsp

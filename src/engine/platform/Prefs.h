@@ -1,0 +1,37 @@
+// The game's global preference store: Prefs::getInt("coins") and friends.
+//
+// Calls go to the PrefsStore given to install(). Until one is installed (as in
+// unit tests of game code) a fresh in-memory store is used, so nothing touches
+// the disk. See PrefsStore.h for how keys, types and defaults behave.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/platform/PrefsStore.h"
+
+namespace eng {
+
+class Prefs {
+public:
+    // Takes over the store; nullptr goes back to a fresh in-memory one.
+    static void install(std::unique_ptr<PrefsStore> store);
+    static PrefsStore& store();
+
+    static int getInt(std::string_view key, int def = 0) { return store().getInt(key, def); }
+    static float getFloat(std::string_view key, float def = 0.0f) { return store().getFloat(key, def); }
+    static std::string getString(std::string_view key, std::string_view def = {}) {
+        return store().getString(key, def);
+    }
+    static bool hasKey(std::string_view key) { return store().hasKey(key); }
+
+    static void setInt(std::string_view key, int value) { store().setInt(key, value); }
+    static void setFloat(std::string_view key, float value) { store().setFloat(key, value); }
+    static void setString(std::string_view key, std::string_view value) { store().setString(key, value); }
+
+    static std::vector<PrefsStore::Entry> all() { return store().all(); }
+};
+
+}  // namespace eng
