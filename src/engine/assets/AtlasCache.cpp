@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 
 #include "engine/assets/AtlasIndex.h"
@@ -39,8 +41,26 @@ int grownSide(int current, int needed, int limit) {
     return std::min(side, limit);
 }
 
+// Reads a PNG's size from its header without decoding it, so checking that
+// the pages of an up-to-date cache are intact stays cheap.
+bool pngSize(const std::string& path, int& w, int& h) {
+    unsigned char head[24];
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
+    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (std::memcmp(head, signature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) return false;
+    auto be32 = [](const unsigned char* p) {
+        return static_cast<int>((uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]) &
+                                0x7fffffff);
+    };
+    w = be32(head + 16);
+    h = be32(head + 20);
+    return true;
+}
+
 // Every source is listed with its current hash, nothing else is listed, and
-// every page file is still there: the cache on disk is already right.
+// every page file is still there with the size the index expects: the cache on
+// disk is already right.
 bool upToDate(const AtlasIndex& index, const std::vector<SpriteSource>& sources,
               const std::string& cacheDir) {
     if (index.pageSize != AtlasCache::kPageSize) return false;
@@ -53,14 +73,19 @@ bool upToDate(const AtlasIndex& index, const std::vector<SpriteSource>& sources,
                     (f != index.failed.end() && f->second.hash == hex);
         if (!same) return false;
     }
-    std::error_code ec;
-    for (const AtlasIndex::Page& p : index.pages)
-        if (!fs::is_regular_file(joinPath(cacheDir, p.file), ec)) return false;
+    for (const auto& [name, s] : index.sprites) {
+        const AtlasIndex::Page& p = index.pages[s.info.page];
+        if (s.info.x + s.info.w > p.w || s.info.y + s.info.h > p.h) return false;
+    }
+    for (const AtlasIndex::Page& p : index.pages) {
+        int w = 0, h = 0;
+        if (!pngSize(joinPath(cacheDir, p.file), w, h) || w != p.w || h != p.h) return false;
+    }
     return true;
 }
 
 void removeStalePages(const std::string& cacheDir, int pageCount) {
-    static const std::regex pageName(R"(page_(\d+)\.png)");
+    static const std::regex pageName(R"(page_(\d{1,9})\.png)");
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(cacheDir, ec)) {
         std::smatch m;
@@ -259,7 +284,11 @@ void AtlasCache::loadBaked(const AtlasIndex& index, const std::string& cacheDir)
     for (const auto& [name, s] : index.sprites) {
         const SpriteInfo& i = s.info;
         const Bitmap& pg = pages_[i.page];
-        if (pg.empty() || i.x + i.w > pg.width || i.y + i.h > pg.height) continue;
+        if (pg.empty()) continue;  // already logged with the page
+        if (i.x + i.w > pg.width || i.y + i.h > pg.height) {
+            logf(LogLevel::Warning, "assets: atlas index puts '", name, "' outside its page; drawing it again");
+            continue;
+        }
         sprites_[name] = i;
         hashes_[name] = s.hash;
     }

@@ -56,6 +56,8 @@ public:
                      AtlasStats* stats = nullptr);
     // Loads the baked cache, then rasterises new or changed sources. Never
     // fails: a missing or corrupt cache is logged and the art is drawn now.
+    // Baked sprites whose source is gone stay available, so a cache shipped
+    // without its art folder still works. Nothing is written back to disk.
     static std::unique_ptr<AtlasCache> open(const std::string& assetDir, const std::string& cacheDir);
 
     const AtlasStats& loadStats() const { return stats_; }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -47,6 +48,10 @@ bool readSprite(const std::string& name, const json& j, int pageCount, AtlasInde
     }
     return true;
 }
+
+// Pivots are authored with a few decimals; keep the float's binary noise
+// ("0.6299999952") out of the file.
+double tidy(float v) { return std::round(static_cast<double>(v) * 10000.0) / 10000.0; }
 
 }  // namespace
 
@@ -123,7 +128,7 @@ bool AtlasIndex::save(const std::string& path) const {
                     {"y", i.y},
                     {"w", i.w},
                     {"h", i.h},
-                    {"pivot", {i.pivotX, i.pivotY}},
+                    {"pivot", {tidy(i.pivotX), tidy(i.pivotY)}},
                     {"slice", {i.sliceL, i.sliceT, i.sliceR, i.sliceB}},
                     {"hash", s.hash}};
     }

@@ -67,8 +67,19 @@ std::vector<SpriteSource> SpriteSource::scan(const std::string& assetDir) {
         src.hash = ContentHash::fnv1a64(src.text);
         out.push_back(std::move(src));
     }
-    std::sort(out.begin(), out.end(),
-              [](const SpriteSource& a, const SpriteSource& b) { return a.name < b.name; });
+    std::sort(out.begin(), out.end(), [](const SpriteSource& a, const SpriteSource& b) {
+        return a.name != b.name ? a.name < b.name : a.path < b.path;
+    });
+    // "star.svg" and "star.SVG" would share a name; keep the first.
+    auto dup = std::adjacent_find(out.begin(), out.end(),
+                                  [](const SpriteSource& a, const SpriteSource& b) { return a.name == b.name; });
+    while (dup != out.end()) {
+        logf(LogLevel::Warning, "assets: ", dup[1].path, " has the same sprite name as ", dup[0].path,
+             "; it is ignored");
+        out.erase(dup + 1);
+        dup = std::adjacent_find(dup, out.end(),
+                                 [](const SpriteSource& a, const SpriteSource& b) { return a.name == b.name; });
+    }
     return out;
 }
 

@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -15,6 +16,7 @@ namespace eng {
 namespace {
 
 std::optional<Bitmap> fail(std::string message, std::string* error) {
+    while (!message.empty() && std::isspace(static_cast<unsigned char>(message.back()))) message.pop_back();
     if (error)
         *error = std::move(message);
     else
@@ -54,6 +56,8 @@ std::optional<Bitmap> SvgRasterizer::rasterize(const std::string& svgText, float
         return fail("SVG: cannot parse: " + why, error);
     }
 
+    // CSS pixels: 96 per inch, so "1in" art is 96 px wide at scale 1.
+    rsvg_handle_set_dpi(handle, 96);
     double w = 0, h = 0;
     if (!documentSize(handle, w, h)) {
         g_object_unref(handle);

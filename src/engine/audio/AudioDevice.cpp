@@ -8,7 +8,9 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/MixerBackend.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace eng {
 
@@ -191,6 +193,10 @@ void AudioDevice::advance(float unscaledDt) {
         ++it;
     }
     if (s.backend) s.backend->collect();
+}
+
+int AudioDevice::hookInto(Engine& engine) {
+    return engine.addHook(Phase::Input, [] { advance(Time::unscaledDeltaTime()); });
 }
 
 int AudioDevice::playCount(const std::string& clipName) {

@@ -16,6 +16,8 @@
 
 namespace eng {
 
+class Engine;
+
 // Handle to one playing sound. Stale handles are harmless: every call on a voice that
 // has ended is ignored, and ids are never reused.
 struct Voice {
@@ -54,6 +56,9 @@ public:
     static float masterVolume();
 
     static void advance(float unscaledDt);
+    // Calls advance with the unscaled delta at the start of every frame of `engine`, so
+    // a sound started in a frame is first moved on in the next one. Returns the hook id.
+    static int hookInto(Engine& engine);
 
     // ---- counters, for tests and debugging ----
     static int playCount(const std::string& clipName);  // play() calls since init or resetCounters

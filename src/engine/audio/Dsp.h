@@ -43,24 +43,72 @@ private:
     uint32_t s_;
 };
 
-// Sine of a phase given in cycles, read from a table with linear interpolation.
-// Far cheaper than std::sin, and accurate to about -90 dB, plenty for 16-bit output.
-inline float sine(double phaseCycles) {
-    constexpr int kSize = 4096;
+// One cycle of sine in a table, read with linear interpolation. Far cheaper than
+// std::sin and accurate to about -90 dB, plenty for 16-bit output.
+namespace detail {
+constexpr int kSineBits = 12;
+constexpr int kSineSize = 1 << kSineBits;
+inline const float* sineTable() {
     struct Table {
-        std::array<float, kSize + 1> v;
+        std::array<float, kSineSize + 1> v;
         Table() {
-            for (int i = 0; i <= kSize; ++i) v[i] = static_cast<float>(std::sin(2.0 * 3.14159265358979323846 * i / kSize));
+            for (int i = 0; i <= kSineSize; ++i) v[i] = static_cast<float>(std::sin(2.0 * 3.14159265358979323846 * i / kSineSize));
         }
     };
     static const Table table;
-    double p = phaseCycles - std::floor(phaseCycles);
-    double x = p * kSize;
-    int i = static_cast<int>(x);
-    if (i >= kSize) i = kSize - 1;
-    float f = static_cast<float>(x - i);
-    return table.v[i] + (table.v[i + 1] - table.v[i]) * f;
+    return table.v.data();
 }
+}  // namespace detail
+
+// Sine of a phase held as a 32-bit fraction of a cycle: overflow is the wrap, for free.
+inline float sineAt(uint32_t phase) {
+    static const float* t = detail::sineTable();
+    constexpr int kFracBits = 32 - detail::kSineBits;
+    uint32_t i = phase >> kFracBits;
+    float f = static_cast<float>(phase & ((1u << kFracBits) - 1)) * (1.0f / (1u << kFracBits));
+    return t[i] + (t[i + 1] - t[i]) * f;
+}
+
+// Cycles to the 32-bit phase above (any value, negative ones too, wraps correctly).
+inline uint32_t toPhase(double cycles) {
+    double frac = cycles - std::floor(cycles);
+    return static_cast<uint32_t>(static_cast<uint64_t>(frac * 4294967296.0));
+}
+
+// Sine of a phase given in cycles.
+inline float sine(double phaseCycles) { return sineAt(toPhase(phaseCycles)); }
+
+// A phase accumulator. phase() times k is the phase of the k-th harmonic, exactly.
+class Osc {
+public:
+    explicit Osc(float hz = 0) { setHz(hz); }
+    void setHz(float hz) { inc_ = static_cast<uint32_t>(static_cast<int64_t>(static_cast<double>(hz) * 4294967296.0 / kRate)); }
+    uint32_t phase() const { return phase_; }
+    void step() { phase_ += inc_; }
+    // The current sample, then one step on.
+    float next() {
+        float v = sineAt(phase_);
+        phase_ += inc_;
+        return v;
+    }
+
+private:
+    uint32_t phase_ = 0, inc_ = 0;
+};
+
+// Exponential decay by multiplication: exp() once per note instead of once per sample.
+class Decay {
+public:
+    explicit Decay(float seconds) : k_(std::exp(-kDt / std::max(seconds, 1e-5f))) {}
+    float next() {
+        float v = v_;
+        v_ *= k_;
+        return v;
+    }
+
+private:
+    float v_ = 1, k_;
+};
 
 inline float midiHz(float note) { return 440.0f * std::pow(2.0f, (note - 69.0f) / 12.0f); }
 
@@ -87,6 +135,45 @@ inline float held(float t, float length, float attack, float decay, float sustai
     float r = 1.0f - smoothRamp((t - (length - release)) / release);
     return a * d * r;
 }
+
+// strike() as a running envelope, one value per frame.
+class StrikeEnv {
+public:
+    StrikeEnv(float attack, float decay) : attack_(std::max(1, static_cast<int>(attack * kRate))), decay_(decay) {}
+    float next() {
+        if (i_ < attack_) return smoothRamp(static_cast<float>(i_++) / attack_);
+        return decay_.next();
+    }
+
+private:
+    int attack_, i_ = 0;
+    Decay decay_;
+};
+
+// held() as a running envelope, one value per frame.
+class HeldEnv {
+public:
+    HeldEnv(float length, float attack, float decay, float sustain, float release)
+        : frames_(static_cast<int>(length * kRate)),
+          attack_(std::max(1, static_cast<int>(attack * kRate))),
+          release_(std::max(1, static_cast<int>(release * kRate))),
+          sustain_(sustain),
+          decay_(decay) {}
+    float next() {
+        int i = i_++;
+        if (i >= frames_) return 0;
+        float a = i < attack_ ? smoothRamp(static_cast<float>(i) / attack_) : 1.0f;
+        float d = i < attack_ ? 1.0f : sustain_ + (1.0f - sustain_) * decay_.next();
+        int left = frames_ - i;
+        float r = left < release_ ? smoothRamp(static_cast<float>(left) / release_) : 1.0f;
+        return a * d * r;
+    }
+
+private:
+    int frames_, attack_, release_, i_ = 0;
+    float sustain_;
+    Decay decay_;
+};
 
 // Gentle saturation for warmth; unity gain near zero.
 inline float soft(float x) { return x / (1.0f + std::fabs(x)); }

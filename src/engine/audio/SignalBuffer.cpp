@@ -17,9 +17,16 @@ SignalBuffer SignalBuffer::ofSeconds(float seconds) {
 
 float SignalBuffer::seconds() const { return static_cast<float>(frames()) / dsp::kRate; }
 
-void SignalBuffer::addPanned(int frame, float v, float pan) {
+void SignalBuffer::panGains(float pan, float& left, float& right) {
     float a = (std::clamp(pan, -1.0f, 1.0f) + 1.0f) * 0.25f * dsp::kPi;
-    add(frame, v * std::cos(a) * 1.41421356f, v * std::sin(a) * 1.41421356f);  // unity per side at centre
+    left = std::cos(a) * 1.41421356f;
+    right = std::sin(a) * 1.41421356f;
+}
+
+void SignalBuffer::addPanned(int frame, float v, float pan) {
+    float l, r;
+    panGains(pan, l, r);
+    add(frame, v * l, v * r);
 }
 
 void SignalBuffer::addWrapped(int frame, float l, float r) {
@@ -32,8 +39,9 @@ void SignalBuffer::addWrapped(int frame, float l, float r) {
 }
 
 void SignalBuffer::addPannedWrapped(int frame, float v, float pan) {
-    float a = (std::clamp(pan, -1.0f, 1.0f) + 1.0f) * 0.25f * dsp::kPi;
-    addWrapped(frame, v * std::cos(a) * 1.41421356f, v * std::sin(a) * 1.41421356f);
+    float l, r;
+    panGains(pan, l, r);
+    addWrapped(frame, v * l, v * r);
 }
 
 void SignalBuffer::scale(float gain) {

@@ -2,6 +2,8 @@
 // into it, shaped (fades, filters, loudness) and finally turned into an AudioClip.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -25,21 +27,54 @@ public:
         left_[frame] += l;
         right_[frame] += r;
     }
-    // Adds a mono sample placed with an equal-power pan (-1 left .. +1 right).
+    // Equal-power pan law (-1 left .. +1 right); unity on both sides at the centre.
+    static void panGains(float pan, float& left, float& right);
+    // Adds a mono sample placed with panGains.
     void addPanned(int frame, float v, float pan);
     // Like add, but a frame past either end wraps round, for sounds that loop: a note
     // that rings over the loop point carries on at the start.
     void addWrapped(int frame, float l, float r);
     void addPannedWrapped(int frame, float v, float pan);
 
+    // Writes `count` mono samples from fn() starting at `start` seconds, scaled by `amp` and
+    // placed at `pan`. With `wrap` the sound carries on at the start after the end;
+    // otherwise what falls outside the buffer is dropped. fn is called once per frame
+    // either way, so running envelopes stay in step.
+    template <class Fn>
+    void write(float start, int count, float pan, float amp, bool wrap, Fn&& fn) {
+        const int size = frames();
+        if (size == 0) return;
+        float gl, gr;
+        panGains(pan, gl, gr);
+        gl *= amp;
+        gr *= amp;
+        int idx = static_cast<int>(std::lround(start * AudioClip::kSampleRate));
+        if (wrap) idx = ((idx % size) + size) % size;
+        for (int i = 0; i < count; ++i, ++idx) {
+            float v = fn();
+            if (wrap) {
+                if (idx == size) idx = 0;
+            } else if (idx < 0) {
+                continue;
+            } else if (idx >= size) {
+                break;
+            }
+            left_[idx] += v * gl;
+            right_[idx] += v * gr;
+        }
+    }
+
     // Runs a stateful per-sample filter over one channel. When `circular`, the filter first
-    // runs once through the whole buffer to settle, so its output at the start continues
-    // its output at the end and a loop stays seamless.
+    // runs over the end of the buffer to settle, so its output at the start continues its
+    // output at the end and a loop stays seamless. The run-in is 8192 frames, ample for
+    // filters whose memory is shorter than about 50 ms (anything above 10 Hz).
     template <class Fn>
     void filter(int c, Fn&& fn, bool circular = false) {
         auto& ch = channel(c);
-        if (circular)
-            for (float x : ch) (void)fn(x);
+        if (circular) {
+            size_t runIn = std::min<size_t>(ch.size(), 8192);
+            for (size_t i = ch.size() - runIn; i < ch.size(); ++i) (void)fn(ch[i]);
+        }
         for (float& x : ch) x = fn(x);
     }
 

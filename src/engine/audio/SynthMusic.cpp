@@ -73,44 +73,37 @@ void pingPong(SignalBuffer& b, int delayFrames, float feedback, float mix) {
 // ---- drums ----
 
 void kick(SignalBuffer& out, float start, float amp) {
-    int first = static_cast<int>(std::lround(start * dsp::kRate));
-    double phase = 0;
-    for (int i = 0; i < static_cast<int>(0.45f * dsp::kRate); ++i) {
-        float t = i * dsp::kDt;
-        phase += (48.0f + 70.0f * std::exp(-t / 0.035f)) * dsp::kDt;
-        float v = amp * dsp::strike(t, 0.0015f, 0.17f) * dsp::sine(phase);
-        out.addWrapped(first + i, v, v);
-    }
+    dsp::Osc osc;
+    dsp::Decay drop(0.035f);
+    dsp::StrikeEnv env(0.0015f, 0.17f);
+    out.write(start, static_cast<int>(0.45f * dsp::kRate), 0, amp, true, [&] {
+        osc.setHz(48.0f + 70.0f * drop.next());  // the pitch falls fast: the "boom"
+        return env.next() * osc.next();
+    });
 }
 
 void snare(SignalBuffer& out, float start, float amp, dsp::Rng& rng) {
-    int first = static_cast<int>(std::lround(start * dsp::kRate));
     dsp::Svf band(1900, 0.8f);
-    for (int i = 0; i < static_cast<int>(0.3f * dsp::kRate); ++i) {
-        float t = i * dsp::kDt;
-        float noise = band.process(rng.bipolar()).band * dsp::strike(t, 0.001f, 0.07f);
-        float body = 0.5f * dsp::sine(185.0f * t) * dsp::strike(t, 0.001f, 0.04f);
-        out.addWrapped(first + i, amp * (noise + body), amp * (0.9f * noise + body));
-    }
+    dsp::Osc body(185);
+    dsp::StrikeEnv noiseEnv(0.001f, 0.07f), bodyEnv(0.001f, 0.04f);
+    out.write(start, static_cast<int>(0.3f * dsp::kRate), 0.05f, amp, true, [&] {
+        return band.process(rng.bipolar()).band * noiseEnv.next() + 0.5f * bodyEnv.next() * body.next();
+    });
 }
 
 void hat(SignalBuffer& out, float start, float amp, float decay, float pan, float hz, dsp::Rng& rng) {
-    int first = static_cast<int>(std::lround(start * dsp::kRate));
     dsp::Svf hp(hz, 0.9f);
-    for (int i = 0; i < static_cast<int>(decay * 7.0f * dsp::kRate); ++i) {
-        float t = i * dsp::kDt;
-        out.addPannedWrapped(first + i, amp * dsp::strike(t, 0.001f, decay) * hp.process(rng.bipolar()).high, pan);
-    }
+    dsp::StrikeEnv env(0.001f, decay);
+    out.write(start, static_cast<int>(decay * 7.0f * dsp::kRate), pan, amp, true,
+              [&] { return env.next() * hp.process(rng.bipolar()).high; });
 }
 
 void rim(SignalBuffer& out, float start, float amp, dsp::Rng& rng) {
-    int first = static_cast<int>(std::lround(start * dsp::kRate));
     dsp::Svf band(2500, 2.0f);
-    for (int i = 0; i < static_cast<int>(0.08f * dsp::kRate); ++i) {
-        float t = i * dsp::kDt;
-        float v = dsp::strike(t, 0.0008f, 0.012f) * (0.6f * dsp::sine(1650.0f * t) + band.process(rng.bipolar()).band);
-        out.addPannedWrapped(first + i, amp * v, 0.15f);
-    }
+    dsp::Osc tone(1650);
+    dsp::StrikeEnv env(0.0008f, 0.012f);
+    out.write(start, static_cast<int>(0.08f * dsp::kRate), 0.15f, amp, true,
+              [&] { return env.next() * (0.6f * tone.next() + band.process(rng.bipolar()).band); });
 }
 
 // Dust on the record: a faint hiss and sparse soft crackles.
@@ -127,7 +120,9 @@ void vinyl(SignalBuffer& out, dsp::Rng& rng) {
         float amp = rng.range(0.01f, 0.05f);
         float pan = rng.bipolar() * 0.6f;
         dsp::OnePoleLowpass tone(rng.range(1500, 5000));
-        for (int i = 0; i < 60; ++i) out.addPannedWrapped(at + i, amp * tone.process(i < 3 ? rng.bipolar() : 0.0f) * 4, pan);
+        int i = 0;
+        out.write(static_cast<float>(at) / dsp::kRate, 60, pan, amp * 4, true,
+                  [&] { return tone.process(i++ < 3 ? rng.bipolar() : 0.0f); });
     }
 }
 

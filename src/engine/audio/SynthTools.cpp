@@ -58,12 +58,16 @@ ClipPtr Synth::tattooMachine(int variant) {
     dsp::Svf tickBand(2300, 2.0f);
     std::vector<float> rattle = loopNoise(n, 100 + v, [&](float x) { return tickBand.process(x).band; });
 
+    // ...over a square-ish buzz: odd harmonics stronger, falling a little faster than 1/k.
+    std::vector<float> harmonic;
+    for (int k = 1; f0 * k < 3800.0f; ++k) harmonic.push_back((k % 2 ? 1.0f : 0.45f) / std::pow(float(k), 1.15f));
     for (int i = 0; i < n; ++i) {
         float t = i * dsp::kDt;
-        // ...over a square-ish buzz with a slight motor waver (3 Hz, 1.5 Hz deep).
+        // A slight motor waver: 3 Hz, 1.5 Hz deep.
         double phase = f0 * t + 1.5 / (dsp::kTwoPi * 3.0) * (1.0 - std::cos(dsp::kTwoPi * 3.0 * t));
+        uint32_t p = dsp::toPhase(phase);
         float buzz = 0;
-        for (int k = 1; f0 * k < 3800.0f; ++k) buzz += (k % 2 ? 1.0f : 0.45f) / std::pow(float(k), 1.15f) * dsp::sine(phase * k);
+        for (size_t k = 0; k < harmonic.size(); ++k) buzz += harmonic[k] * dsp::sineAt(p * static_cast<uint32_t>(k + 1));
         float cyclePos = static_cast<float>(phase - std::floor(phase)) / f0;
         float tick = std::exp(-cyclePos / 0.0012f) * rattle[i] * 2.5f;
         float wobble = 1.0f + 0.07f * dsp::sine(3.0f * t) + 0.04f * dsp::sine(11.0f * t);

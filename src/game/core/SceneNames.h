@@ -1,0 +1,17 @@
+// Scene names, loaded by exactly these names.
+#pragma once
+
+namespace game::scenes {
+
+inline constexpr const char* Splash = "Splash";
+inline constexpr const char* Hub = "3D characters";
+inline constexpr const char* Gameplay = "GameplayScene";
+inline constexpr const char* Loading = "LoadingScene";
+inline constexpr const char* MixEmojie = "MixEmojie";
+inline constexpr const char* MixEmojieFindMatch = "MixEmojieFindMatch";
+inline constexpr const char* PuzzleEmoji = "PuzzleEmoji";
+inline constexpr const char* LevelSelection = "LevelSelection";
+
+inline constexpr const char* all[] = {Splash, Hub, Gameplay, Loading, MixEmojie, MixEmojieFindMatch, PuzzleEmoji, LevelSelection};
+
+}  // namespace game::scenes
