@@ -1,1 +1,18 @@
-int main() { return 0; }
+// tattoo-studio: the game. See --help for the command line.
+#include <cstdio>
+
+#include "game/CommandLine.h"
+#include "game/GameApp.h"
+
+int main(int argc, char** argv) {
+    app::ParseResult parsed = app::parseCommandLine(argc, argv);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "%s\n%s", parsed.error.c_str(), app::usage().c_str());
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::printf("%s", app::usage().c_str());
+        return 0;
+    }
+    return app::runGame(parsed.options);
+}

@@ -44,29 +44,45 @@ private:
 };
 
 // One cycle of sine in a table, read with linear interpolation. Far cheaper than
-// std::sin and accurate to about -90 dB, plenty for 16-bit output.
+// std::sin and accurate to about -90 dB, plenty for 16-bit output. Built at compile time,
+// so reading it needs no initialisation check.
 namespace detail {
 constexpr int kSineBits = 12;
 constexpr int kSineSize = 1 << kSineBits;
-inline const float* sineTable() {
-    struct Table {
-        std::array<float, kSineSize + 1> v;
-        Table() {
-            for (int i = 0; i <= kSineSize; ++i) v[i] = static_cast<float>(std::sin(2.0 * 3.14159265358979323846 * i / kSineSize));
-        }
-    };
-    static const Table table;
-    return table.v.data();
+constexpr double taylorSin(double x) {  // |x| <= pi/2
+    double term = x, sum = x;
+    for (int n = 1; n < 12; ++n) {
+        term *= -x * x / ((2 * n) * (2 * n + 1));
+        sum += term;
+    }
+    return sum;
 }
+constexpr std::array<float, kSineSize + 1> makeSineTable() {
+    std::array<float, kSineSize + 1> t{};
+    const double pi = 3.14159265358979323846;
+    for (int i = 0; i <= kSineSize; ++i) {
+        double x = 2.0 * pi * i / kSineSize;  // fold into [-pi/2, pi/2] by symmetry
+        if (x > 1.5 * pi) x -= 2.0 * pi;
+        else if (x > 0.5 * pi) x = pi - x;
+        t[i] = static_cast<float>(taylorSin(x));
+    }
+    return t;
+}
+inline constexpr std::array<float, kSineSize + 1> kSineTable = makeSineTable();
 }  // namespace detail
 
 // Sine of a phase held as a 32-bit fraction of a cycle: overflow is the wrap, for free.
 inline float sineAt(uint32_t phase) {
-    static const float* t = detail::sineTable();
+    const float* t = detail::kSineTable.data();
     constexpr int kFracBits = 32 - detail::kSineBits;
     uint32_t i = phase >> kFracBits;
     float f = static_cast<float>(phase & ((1u << kFracBits) - 1)) * (1.0f / (1u << kFracBits));
     return t[i] + (t[i + 1] - t[i]) * f;
+}
+
+// A small phase shift (|cycles| < 0.5) as a 32-bit phase; cheaper than toPhase.
+inline uint32_t phaseShift(float cycles) {
+    return static_cast<uint32_t>(static_cast<int32_t>(cycles * 4294967296.0f));
 }
 
 // Cycles to the 32-bit phase above (any value, negative ones too, wraps correctly).

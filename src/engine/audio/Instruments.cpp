@@ -79,7 +79,7 @@ void Instruments::electricPiano(SignalBuffer& out, const NoteSpec& n, float leng
     dsp::HeldEnv env(length, 0.004f, 1.0f, 0.3f, std::min(0.12f, length * 0.4f));
     render(out, n, length, [&] {
         float mod = (1.3f * index.next() + 0.12f) * dsp::sineAt(carrier.phase());  // radians
-        float v = dsp::sineAt(carrier.phase() + dsp::toPhase(mod / dsp::kTwoPi));
+        float v = dsp::sineAt(carrier.phase() + dsp::phaseShift(mod / dsp::kTwoPi));
         carrier.step();
         v += 0.05f * tineEnv.next() * tine.next();
         return env.next() * v;

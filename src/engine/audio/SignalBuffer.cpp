@@ -38,12 +38,6 @@ void SignalBuffer::addWrapped(int frame, float l, float r) {
     right_[frame] += r;
 }
 
-void SignalBuffer::addPannedWrapped(int frame, float v, float pan) {
-    float l, r;
-    panGains(pan, l, r);
-    addWrapped(frame, v * l, v * r);
-}
-
 void SignalBuffer::scale(float gain) {
     for (float& x : left_) x *= gain;
     for (float& x : right_) x *= gain;

@@ -34,7 +34,6 @@ public:
     // Like add, but a frame past either end wraps round, for sounds that loop: a note
     // that rings over the loop point carries on at the start.
     void addWrapped(int frame, float l, float r);
-    void addPannedWrapped(int frame, float v, float pan);
 
     // Writes `count` mono samples from fn() starting at `start` seconds, scaled by `amp` and
     // placed at `pan`. With `wrap` the sound carries on at the start after the end;

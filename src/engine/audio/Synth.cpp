@@ -40,11 +40,11 @@ ClipPtr Synth::coin() {
 
 ClipPtr Synth::celebration() {
     SignalBuffer b = SignalBuffer::ofSeconds(1.2f);
-    // Rising C major arpeggio, moving left to right...
+    // Rising C major arpeggio, growing and moving left to right...
     const float arp[] = {72, 76, 79, 84, 88};
     for (int i = 0; i < 5; ++i) {
         float pan = -0.5f + 0.25f * i;
-        Instruments::mallet(b, {0.075f * i, dsp::midiHz(arp[i]), 0.35f, pan}, 0.12f);
+        Instruments::mallet(b, {0.075f * i, dsp::midiHz(arp[i]), 0.2f + 0.05f * i, pan}, 0.12f);
         Instruments::bell(b, {0.075f * i, dsp::midiHz(arp[i] + 12), 0.08f, pan}, 0.05f);
     }
     // ...landing on a held chord with a short pickup, fanfare style.

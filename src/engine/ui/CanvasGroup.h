@@ -7,12 +7,13 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/render/AlphaProvider.h"
 
 namespace eng {
 
 class GameObject;
 
-class CanvasGroup : public Component {
+class CanvasGroup : public Component, public AlphaProvider {
 public:
     float alpha() const { return alpha_; }
     void setAlpha(float a) { alpha_ = clampAlpha(a); }
@@ -28,6 +29,8 @@ public:
         bool blocksRaycasts = true;
     };
     static State resolve(const GameObject& obj);
+
+    float groupAlpha() const override { return alpha_; }
 
 private:
     static float clampAlpha(float a) { return a < 0 ? 0 : (a > 1 ? 1 : a); }

@@ -30,7 +30,7 @@ void animateLogo(const LogoParts& p, std::function<void()> beforeFade, std::func
                     eng::CanvasGroup* group = p.loadingCanvasGroup.get();
                     if (!group) return;
                     group->gameObject().setActive(true);
-                    eng::ui::fade(*group, 1.0f, 0.25f).onComplete([done] {
+                    eng::tween::fade(*group, 1.0f, 0.25f).onComplete([done] {
                         if (done) done();
                     });
                 });

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "game/levels/PolygonIndex.h"
 #include "game/levels/PolygonOps.h"
 
 namespace game {
@@ -40,7 +41,7 @@ private:
     std::unordered_map<long long, std::vector<Vec2>> cells_;
 };
 
-std::vector<Vec2> gridPoints(const std::vector<Polygon>& area, const eng::Rect& b, float s) {
+std::vector<Vec2> gridPoints(const PolygonIndex& area, const eng::Rect& b, float s) {
     std::vector<Vec2> out;
     long cols = std::max(1L, static_cast<long>(std::ceil(b.w / s)));
     long rows = std::max(1L, static_cast<long>(std::ceil(b.h / s)));
@@ -50,7 +51,7 @@ std::vector<Vec2> gridPoints(const std::vector<Polygon>& area, const eng::Rect& 
     for (long r = 0; r < rows; ++r) {
         for (long k = 0; k < cols; ++k) {
             Vec2 p{x0 + k * s, y0 + r * s};
-            if (PolygonOps::contains(area, p)) out.push_back(p);
+            if (area.contains(p)) out.push_back(p);
         }
     }
     return out;
@@ -58,7 +59,7 @@ std::vector<Vec2> gridPoints(const std::vector<Polygon>& area, const eng::Rect& 
 
 // Walks a ring every `s` units and offers a point just inside the border at each stop.
 // The inset shrinks where the area is thinner than it (narrow stripes, sharp tips).
-void borderPoints(const std::vector<Polygon>& area, const PolygonOps::Ring& ring, float s, float inset,
+void borderPoints(const PolygonIndex& area, const PolygonOps::Ring& ring, float s, float inset,
                   std::vector<Vec2>& out) {
     size_t n = ring.size();
     float next = 0;  // distance along the current edge of the next stop
@@ -72,7 +73,7 @@ void borderPoints(const std::vector<Polygon>& area, const PolygonOps::Ring& ring
             Vec2 p = a + dir * next;
             for (float d : {inset, inset * 0.3f, inset * 0.05f}) {
                 Vec2 left = p + normal * d, right = p - normal * d;
-                bool inLeft = PolygonOps::contains(area, left), inRight = PolygonOps::contains(area, right);
+                bool inLeft = area.contains(left), inRight = area.contains(right);
                 // Both sides inside happens on a seam between two shapes of one area:
                 // not a border, so the grid covers it.
                 if (inLeft && inRight) break;
@@ -95,8 +96,9 @@ CoverageResult CoverageSampler::sample(const std::vector<Polygon>& area, float s
     maxPoints = std::max<size_t>(maxPoints, 1);
 
     // Keep the grid itself affordable before counting what falls inside.
+    PolygonIndex index(area);
     float s = spacing;
-    const double maxCells = 250000.0;
+    const double maxCells = std::max(10000.0, 4.0 * maxPoints);
     double cells = std::ceil(b.w / s) * std::ceil(b.h / s);
     if (cells > maxCells) {
         s = static_cast<float>(std::sqrt(double(b.w) * b.h / maxCells)) * 1.01f;
@@ -105,17 +107,22 @@ CoverageResult CoverageSampler::sample(const std::vector<Polygon>& area, float s
 
     std::vector<Vec2> pts;
     for (int attempt = 0; attempt < 12; ++attempt) {
-        pts = gridPoints(area, b, s);
+        // The border row comes first, so edges always keep their points; grid points
+        // too close to it give way.
         std::vector<Vec2> border;
         for (const Polygon& poly : area) {
-            borderPoints(area, poly.outer, s, s * kBorderInset, border);
-            for (const auto& h : poly.holes) borderPoints(area, h, s, s * kBorderInset, border);
+            borderPoints(index, poly.outer, s * kBorderStep, s * kBorderInset, border);
+            for (const auto& h : poly.holes) borderPoints(index, h, s * kBorderStep, s * kBorderInset, border);
         }
         PointHash hash(s);
-        for (Vec2 p : pts) hash.add(p);
+        pts.clear();
         for (Vec2 p : border) {
-            if (hash.anyWithin(p, s * kMinGap)) continue;
+            if (hash.anyWithin(p, s * kBorderStep * 0.5f)) continue;  // concave corners meet twice
             hash.add(p);
+            pts.push_back(p);
+        }
+        for (Vec2 p : gridPoints(index, b, s)) {
+            if (hash.anyWithin(p, s * kMinGap)) continue;
             pts.push_back(p);
         }
         if (pts.size() <= maxPoints) break;
@@ -136,7 +143,7 @@ CoverageResult CoverageSampler::sample(const std::vector<Polygon>& area, float s
             }
         }
         for (Vec2 c : candidates) {
-            if (PolygonOps::contains(area, c)) {
+            if (index.contains(c)) {
                 pts.push_back(c);
                 break;
             }

@@ -18,9 +18,12 @@ struct CoverageResult {
 
 class CoverageSampler {
 public:
-    static constexpr float kBorderInset = 0.3f;  // border points sit this many spacings inside
-    static constexpr float kMinGap = 0.5f;       // border points closer than this to another are dropped
-    static constexpr float kPointRadius = 0.25f; // radius of each point, in spacings
+    // All in spacings: border points sit kBorderInset inside, kBorderStep apart; grid
+    // points nearer than kMinGap to a border point are left out.
+    static constexpr float kBorderInset = 0.3f;
+    static constexpr float kBorderStep = 0.7f;
+    static constexpr float kMinGap = 0.5f;
+    static constexpr float kPointRadius = 0.25f;  // radius of each point
 
     // Every point is inside `area` (outside its holes). An area too small for the grid
     // still gets one point when any inside point can be found.

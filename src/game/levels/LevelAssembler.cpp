@@ -5,6 +5,7 @@
 
 #include "game/levels/CoverageSampler.h"
 #include "game/levels/FoamLayout.h"
+#include "game/levels/PolygonIndex.h"
 #include "game/levels/PolygonOps.h"
 
 namespace game {
@@ -155,17 +156,10 @@ std::optional<LevelData> LevelAssembler::assemble(SvgLevel&& svg, const SidecarS
 
     // Foam over the painted areas, or over the whole drawing when nothing is painted.
     if (!level.painting.empty()) {
-        BoundsBuilder areaBounds;
-        for (const PaintStep& p : level.painting) areaBounds.add(p.bounds);
-        const auto& steps = level.painting;
-        level.foamParts = FoamLayout::layout(
-            [&steps](Vec2 p) {
-                for (const PaintStep& s : steps) {
-                    if (s.bounds.contains(p) && s.contains(p)) return true;
-                }
-                return false;
-            },
-            areaBounds.rect());
+        std::vector<Polygon> everyArea;
+        for (const PaintStep& p : level.painting) everyArea.insert(everyArea.end(), p.polygons.begin(), p.polygons.end());
+        PolygonIndex index(everyArea);
+        level.foamParts = FoamLayout::layout([&index](Vec2 p) { return index.contains(p); }, index.bounds());
     } else {
         level.foamParts = FoamLayout::layout([](Vec2) { return true; }, level.bounds);
     }

@@ -25,8 +25,8 @@ Vec2 cubicAt(Vec2 p0, Vec2 c1, Vec2 c2, Vec2 p1, float t) {
 
 class Flattener {
 public:
-    Flattener(float spacing, size_t& budget, std::string& error)
-        : spacing_(spacing > 0.01f ? spacing : 0.01f), budget_(budget), error_(error) {}
+    Flattener(float spacing, bool splitLines, size_t& budget, std::string& error)
+        : spacing_(spacing > 0.01f ? spacing : 0.01f), splitLines_(splitLines), budget_(budget), error_(error) {}
 
     bool segment(const PathSegment& s, Vec2 from, std::vector<Vec2>& pts) {
         if (!inRange(s.end) ||
@@ -41,6 +41,15 @@ public:
         if (s.kind == PathSegment::Kind::Cubic)
             hull = Vec2::distance(from, s.c1) + Vec2::distance(s.c1, s.c2) + Vec2::distance(s.c2, s.end);
         if (hull < 1e-6f) return true;
+        if (s.kind == PathSegment::Kind::Line && !splitLines_) {
+            if (budget_ == 0) {
+                error_ = "too much geometry (sizes too large?)";
+                return false;
+            }
+            --budget_;
+            pts.push_back(s.end);
+            return true;
+        }
         size_t dense = s.kind == PathSegment::Kind::Line ? 1 : static_cast<size_t>(std::ceil(hull)) + 8;
         size_t cost = dense + static_cast<size_t>(hull / spacing_) + 1;
         if (cost > budget_) {
@@ -78,6 +87,7 @@ public:
 
 private:
     float spacing_;
+    bool splitLines_;
     size_t& budget_;
     std::string& error_;
     std::vector<Vec2> dense_;
@@ -91,12 +101,12 @@ PathSegment transformed(const PathSegment& s, const Affine2& m) {
 }  // namespace
 
 bool PathFlattener::flatten(const PathData& path, const Affine2& m, float spacing, size_t& budget,
-                            std::vector<Contour>& out, std::string& error) {
+                            std::vector<Contour>& out, std::string& error, bool splitLines) {
     if (!m.isFinite()) {
         error = "transform is not finite";
         return false;
     }
-    Flattener f(spacing, budget, error);
+    Flattener f(spacing, splitLines, budget, error);
     for (const Subpath& sub : path.subpaths) {
         Vec2 start = m.apply(sub.start);
         if (!inRange(start)) {

@@ -20,9 +20,11 @@ public:
     // `budget` is the number of points still allowed (shared by a whole level, so a
     // file with absurd sizes stops instead of filling memory); it is counted down.
     // Subpaths that collapse to a single point are dropped. False with a reason in
-    // error for out-of-range coordinates or a spent budget.
+    // error for out-of-range coordinates or a spent budget. Straight segments are split
+    // into `spacing` pieces only with splitLines (pen paths); fills keep them whole.
     static bool flatten(const PathData& path, const Affine2& transform, float spacing,
-                        size_t& budget, std::vector<Contour>& out, std::string& error);
+                        size_t& budget, std::vector<Contour>& out, std::string& error,
+                        bool splitLines = true);
 };
 
 }  // namespace game

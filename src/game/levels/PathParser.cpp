@@ -55,6 +55,7 @@ private:
         while (!s_.atEnd()) {
             char c = s_.peek();
             if (isCommand(c)) {
+                if (command == 0 && c != 'M' && c != 'm') return fail("path data must start with a move command");
                 command = c;
                 s_.advance();
             } else if (command == 0) {

@@ -91,11 +91,13 @@ std::vector<Polygon> PolygonOps::fromRings(std::vector<Ring> rings) {
     for (size_t i = 0; i < n; ++i) area[i] = std::fabs(signedArea(rings[i]));
     // parent[i] = the smallest ring containing ring i; depth = how many contain it.
     std::vector<int> depth(n, 0), parent(n, -1);
+    std::vector<eng::Rect> box(n);
+    for (size_t i = 0; i < n; ++i) box[i] = bounds(rings[i]);
     for (size_t i = 0; i < n; ++i) {
         // Test a point just off the ring's first edge: its vertices may touch others.
         Vec2 probe = Vec2::lerp(rings[i][0], rings[i][1], 0.5f);
         for (size_t j = 0; j < n; ++j) {
-            if (i == j || area[j] <= area[i] || !ringContains(rings[j], probe)) continue;
+            if (i == j || area[j] <= area[i] || !box[j].contains(probe) || !ringContains(rings[j], probe)) continue;
             ++depth[i];
             if (parent[i] < 0 || area[j] < area[parent[i]]) parent[i] = static_cast<int>(j);
         }

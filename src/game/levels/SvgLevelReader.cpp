@@ -153,7 +153,8 @@ private:
         if (!ShapeOutline::read(el, path, why)) return fail(el, why);
         Shape shape;
         shape.id = el.attribute("id").value();
-        if (!PathFlattener::flatten(path, m, SvgLevelReader::kPointSpacing, budget_, shape.contours, why)) {
+        bool penPath = o.layer == Layer::Splines;
+        if (!PathFlattener::flatten(path, m, SvgLevelReader::kPointSpacing, budget_, shape.contours, why, penPath)) {
             return fail(el, why);
         }
         if (shape.contours.empty()) return true;  // draws nothing

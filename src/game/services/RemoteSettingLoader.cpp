@@ -9,7 +9,10 @@
 namespace game {
 
 void RemoteSettingLoader::awake() {
-    if (!Instance) Instance = this;
+    if (!Instance) {
+        Instance = this;
+        eng::Engine::get().scenes().dontDestroyOnLoad(gameObject());
+    }
 }
 
 void RemoteSettingLoader::onEnable() {

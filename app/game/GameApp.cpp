@@ -1,0 +1,205 @@
+#include "game/GameApp.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "engine/assets/AtlasCache.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/PrefsStore.h"
+#include "engine/platform/Screenshot.h"
+#include "engine/platform/Window.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/EventSystem.h"
+#include "content/Content.h"
+#include "game/Autoplay.h"
+#include "game/core/PrefKeys.h"
+#include "game/core/SceneNames.h"
+
+namespace app {
+
+namespace {
+
+bool parseWholeInt(const std::string& s, int& out) {
+    if (s.empty()) return false;
+    size_t i = (s[0] == '-' || s[0] == '+') ? 1 : 0;
+    if (i >= s.size()) return false;
+    for (size_t k = i; k < s.size(); ++k)
+        if (s[k] < '0' || s[k] > '9') return false;
+    try {
+        long long v = std::stoll(s);
+        if (v < INT32_MIN || v > INT32_MAX) return false;
+        out = static_cast<int>(v);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+// Screenshots: one shortly after each scene load, then every `every` seconds of game time.
+class ShotTaker {
+public:
+    ShotTaker(std::string dir, double every) : dir_(std::move(dir)), every_(every) {
+        std::error_code ec;
+        std::filesystem::create_directories(dir_, ec);
+        if (ec) eng::Log::error("cannot create the screenshot folder " + dir_ + ": " + ec.message());
+    }
+    void sceneLoaded(const std::string& name) {
+        scene_ = name;
+        loadShotAt_ = eng::Time::time() + 0.4;
+        next_ = eng::Time::time() + every_;
+    }
+    void tick() {
+        double t = eng::Time::time();
+        if (loadShotAt_ >= 0 && t >= loadShotAt_) {
+            loadShotAt_ = -1;
+            save("load");
+        }
+        if (t >= next_) {
+            next_ = t + every_;
+            save("t" + std::to_string(static_cast<int>(t)));
+        }
+    }
+
+private:
+    void save(const std::string& what) {
+        char name[64];
+        std::snprintf(name, sizeof name, "%04d_", count_++);
+        std::string safe = scene_;
+        for (char& c : safe)
+            if (c == ' ' || c == '/') c = '_';
+        eng::Screenshot::save(dir_ + "/" + name + safe + "_" + what + ".png");
+    }
+    std::string dir_;
+    double every_;
+    std::string scene_ = "start";
+    double loadShotAt_ = -1;
+    double next_ = 0;
+    int count_ = 0;
+};
+
+}  // namespace
+
+void applySetPrefs(const std::vector<std::pair<std::string, std::string>>& prefs) {
+    for (auto& [k, v] : prefs) {
+        int n;
+        if (parseWholeInt(v, n)) eng::Prefs::setInt(k, n);
+        else eng::Prefs::setString(k, v);
+    }
+}
+
+std::string prefsAsJson() {
+    nlohmann::ordered_json j = nlohmann::ordered_json::object();
+    for (auto& e : eng::Prefs::all()) {
+        std::visit([&](auto&& v) { j[e.key] = v; }, e.value);
+    }
+    return j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+int runGame(const Options& o) {
+    eng::Log::setVerbose(o.verbose);
+    std::string profile = o.profile.empty() ? defaultProfileDir() : o.profile;
+    eng::Prefs::install(eng::PrefsStore::open(profile));
+    applySetPrefs(o.setPrefs);
+
+    // --dump-prefs alone prints and exits; with a run it prints when the run ends.
+    bool runRequested = o.seconds || o.autoplay || o.days;
+    if (o.dumpPrefs && !runRequested) {
+        std::printf("%s\n", prefsAsJson().c_str());
+        return 0;
+    }
+
+    if (o.seed) eng::Random::seed(*o.seed);
+    eng::Engine engine;
+    eng::AudioDevice::init(o.headless);
+    eng::AudioDevice::hookInto(engine);
+
+    auto atlas = eng::AtlasCache::open(TS_ASSET_DIR, TS_ASSET_CACHE);
+
+    eng::Input input;
+    std::unique_ptr<eng::Window> window;
+    std::unique_ptr<eng::SdlRenderer> renderer;
+    bool headless = o.headless;
+    if (!headless) {
+        window = std::make_unique<eng::Window>(input);
+        if (window->isOpen()) renderer = eng::SdlRenderer::forWindow(window->sdlWindow());
+        if (!renderer) {
+            eng::Log::warning("no window could be opened; running headless");
+            window.reset();
+            headless = true;
+        }
+    }
+    eng::RenderSystem render(renderer.get(), atlas.get());
+    eng::EventSystem events;
+    eng::PhysicsWorld::get();
+    events.addWorldRaycaster(eng::PhysicsWorld::pointerRaycaster());
+
+    content::registerAll();
+
+    std::unique_ptr<ShotTaker> shots;
+    if (!o.screenshots.empty()) shots = std::make_unique<ShotTaker>(o.screenshots, o.shotEvery);
+    engine.scenes().onSceneLoaded([&](const std::string& name) {
+        if (o.logScenes) {
+            std::printf("scene: %s\n", name.c_str());
+            std::fflush(stdout);
+        }
+        if (shots) shots->sceneLoaded(name);
+    });
+
+    std::unique_ptr<Autoplay> autoplay;
+    if (o.autoplay) autoplay = std::make_unique<Autoplay>(input);
+
+    auto wallStart = std::chrono::steady_clock::now();
+    engine.scenes().loadSceneNow(game::scenes::Splash);
+
+    auto daysDone = [&] { return o.days && eng::Prefs::getInt(game::keys::topLevelNumber) >= *o.days; };
+    auto timeUp = [&] { return o.seconds && eng::Time::time() >= *o.seconds - 1e-6; };
+
+    if (headless) {
+        while (!engine.quitRequested() && !timeUp() && !daysDone()) {
+            if (autoplay) autoplay->tick();
+            engine.step();
+            if (shots) shots->tick();
+        }
+    } else {
+        auto last = std::chrono::steady_clock::now();
+        while (!engine.quitRequested() && !timeUp() && !daysDone()) {
+            auto now = std::chrono::steady_clock::now();
+            float dt = std::chrono::duration<float>(now - last).count();
+            last = now;
+            if (autoplay) autoplay->tick();
+            engine.step(dt);
+            if (shots) shots->tick();
+            // Keep to the target frame rate when the display does not (no vsync).
+            int fps = eng::Time::targetFrameRate() > 0 ? eng::Time::targetFrameRate() : 60;
+            auto frameEnd = now + std::chrono::microseconds(1000000 / fps);
+            if (std::chrono::steady_clock::now() < frameEnd) std::this_thread::sleep_until(frameEnd);
+        }
+    }
+
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    if (o.autoplay)
+        std::printf("autoplay: days=%d game_seconds=%.1f wall_seconds=%.2f\n",
+                    eng::Prefs::getInt(game::keys::topLevelNumber), eng::Time::time(), wall);
+    if (o.dumpPrefs) std::printf("%s\n", prefsAsJson().c_str());
+    std::fflush(stdout);
+    engine.scenes().unloadAll();
+    eng::AudioDevice::shutdown();
+    return 0;
+}
+
+}  // namespace app

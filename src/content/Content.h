@@ -1,0 +1,8 @@
+// Registers every scene builder and template of the game by name.
+#pragma once
+
+namespace content {
+
+void registerAll();
+
+}  // namespace content

@@ -1,0 +1,65 @@
+// Pixels that the caller owns and changes at run time (rendered text, a paint canvas),
+// drawn with DrawContext::drawBitmap. The render system uploads them to each renderer
+// lazily: the first draw creates the texture, later draws send only the rectangles that
+// changed since that renderer last saw them. Destroying the DynamicTexture frees its
+// textures at the next frame.
+//
+//   eng::DynamicTexture canvas(eng::Bitmap(512, 512));
+//   canvas.pixels().setPixel(10, 10, {255, 0, 0, 255});
+//   canvas.markDirty({10, 10, 1, 1});
+//   canvas.update(stampBitmap, 100, 40);          // copy + mark in one go
+//   ctx.drawBitmap(canvas, world, {512, 512}, {0.5f, 0.5f}, eng::Color::white());
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "engine/assets/Bitmap.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Renderer.h"
+
+namespace eng {
+
+class DynamicTexture : public Tracked {
+public:
+    DynamicTexture() = default;
+    explicit DynamicTexture(Bitmap pixels, bool smooth = true);
+
+    const Bitmap& bitmap() const { return pixels_; }
+    int width() const { return pixels_.width; }
+    int height() const { return pixels_.height; }
+    bool smooth() const { return smooth_; }
+
+    // Replaces the whole picture (the size may change).
+    void set(Bitmap pixels);
+    // Copies src over the picture with its top-left at (x, y) and marks that area.
+    void update(const Bitmap& src, int x, int y);
+    // Direct access; call markDirty with what was changed.
+    Bitmap& pixels() { return pixels_; }
+    void markDirty(PixelRect area);
+    void markAllDirty() { markDirty({0, 0, pixels_.width, pixels_.height}); }
+
+    // ---- used by the texture cache ----
+    uint64_t version() const { return version_; }
+    // Bumps when the size changes: the texture must be made again.
+    uint64_t shapeVersion() const { return shape_; }
+    // The area changed since `version` (nullopt: unknown, send everything).
+    std::optional<PixelRect> dirtySince(uint64_t version) const;
+
+private:
+    struct Change {
+        uint64_t version = 0;
+        PixelRect area;
+    };
+    Bitmap pixels_;
+    bool smooth_ = true;
+    uint64_t version_ = 1;
+    uint64_t shape_ = 1;
+    // Recent changes, oldest overwritten first; a renderer further behind gets a full upload.
+    std::array<Change, 16> changes_{};
+    size_t nextChange_ = 0;
+    uint64_t oldestKnown_ = 1;  // changes after this version are all in changes_
+};
+
+}  // namespace eng

@@ -1,0 +1,73 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+
+namespace eng {
+
+Canvas* Canvas::of(const GameObject& obj) {
+    for (const GameObject* o = &obj; o; o = o->parent())
+        for (auto& c : o->components())
+            if (auto* cv = dynamic_cast<Canvas*>(c.get()); cv && cv->enabled() && !cv->life().destroyed) return cv;
+    return nullptr;
+}
+
+Canvas* Canvas::parentCanvas() const {
+    GameObject* p = gameObject().parent();
+    return p ? of(*p) : nullptr;
+}
+
+Canvas* Canvas::rootCanvas() const {
+    const Canvas* c = this;
+    while (Canvas* p = c->parentCanvas()) c = p;
+    return const_cast<Canvas*>(c);
+}
+
+bool Canvas::isOverlay() const { return rootCanvas()->mode_ == Mode::Overlay; }
+
+int Canvas::sortingOrder() const {
+    if (overrideSorting_) return sortingOrder_;
+    Canvas* p = parentCanvas();
+    return p ? p->sortingOrder() : sortingOrder_;
+}
+
+void Canvas::setMode(Mode m) {
+    mode_ = m;
+    fitPlayArea();
+}
+
+void Canvas::setScaleFactor(float s) {
+    if (!(s > 0)) {
+        Log::warning("Canvas \"" + name() + "\": scale factor must be positive; keeping " + std::to_string(scale_));
+        return;
+    }
+    scale_ = s;
+    fitPlayArea();
+}
+
+void Canvas::awake() {
+    if (!gameObject().rectTransform()) Log::warning("Canvas on \"" + name() + "\" needs a UI object (RectTransform)");
+    fitPlayArea();
+}
+
+void Canvas::onEnable() { fitPlayArea(); }
+
+// Builders may move the canvas after it woke up; put it back before anything draws.
+void Canvas::lateUpdate() { fitPlayArea(); }
+
+void Canvas::fitPlayArea() {
+    RectTransform* rt = gameObject().rectTransform();
+    if (!rt || mode_ != Mode::Overlay || !isRootCanvas()) return;
+    // Setters only when something differs: each marks the subtree's matrices dirty.
+    Vec2 size = kReferenceResolution / scale_;
+    Vec2 centre{0.5f, 0.5f};
+    if (rt->anchorMin() != centre || rt->anchorMax() != centre) rt->setAnchors(centre, centre);
+    if (rt->pivot() != centre) rt->setPivot(centre);
+    if (rt->sizeDelta() != size) rt->setSizeDelta(size);
+    if (rt->localScale() != Vec3{scale_, scale_, 1}) rt->setLocalScale({scale_, scale_, 1});
+    if (rt->localEulerAngles() != Vec3{}) rt->setLocalEulerAngles({});
+    if (rt->position() != Vec3{}) rt->setPosition({});
+}
+
+}  // namespace eng

@@ -1,0 +1,68 @@
+// The root of a UI tree: decides where and in which order its subtree is drawn.
+//
+// An overlay canvas (the default) draws on top of the world in design space; a root overlay
+// canvas places itself over the whole 1080 x 1920 play area, centred at the origin, so UI
+// and world coordinates coincide. With a scaleFactor s the canvas is scaled by s and its
+// rect is the play area divided by s. A world canvas (for example under a 3D character)
+// keeps the rect and transform its builder gave it and is drawn through the camera among
+// the world's renderers.
+//
+// Each canvas is a sort layer of its own. Overlay canvases are drawn by ascending
+// sortingOrder (earlier in the hierarchy first on ties) and raycast the other way round. A
+// nested canvas reports its parent's order and mode unless it overrides sorting, so its
+// layer lands right after its parent's.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/render/SortingGroup.h"
+
+namespace eng {
+
+class GameObject;
+
+class Canvas : public Component, public SortingGroup {
+public:
+    enum class Mode { Overlay, World };
+    static constexpr Vec2 kReferenceResolution{1080, 1920};
+
+    Mode mode() const { return mode_; }
+    void setMode(Mode m);
+    // True when this canvas's root canvas is an overlay canvas.
+    bool isOverlay() const;
+    bool overlay() const override { return isOverlay(); }
+
+    // The order this canvas's subtree is drawn in (its own, or its parent canvas's).
+    int sortingOrder() const override;
+    void setSortingOrder(int order) { sortingOrder_ = order; }
+    int ownSortingOrder() const { return sortingOrder_; }
+    bool overrideSorting() const { return overrideSorting_; }
+    void setOverrideSorting(bool on) { overrideSorting_ = on; }
+
+    float scaleFactor() const { return scale_; }
+    void setScaleFactor(float s);
+    Vec2 referenceResolution() const { return kReferenceResolution; }
+
+    // The nearest enabled canvas above this one, or null.
+    Canvas* parentCanvas() const;
+    Canvas* rootCanvas() const;
+    bool isRootCanvas() const { return parentCanvas() == nullptr; }
+
+    // The nearest enabled canvas on `obj` or above it.
+    static Canvas* of(const GameObject& obj);
+
+    void awake() override;
+    void onEnable() override;
+    void lateUpdate() override;
+
+private:
+    // Keeps a root overlay canvas covering the play area.
+    void fitPlayArea();
+
+    Mode mode_ = Mode::Overlay;
+    int sortingOrder_ = 0;
+    bool overrideSorting_ = false;
+    float scale_ = 1;
+};
+
+}  // namespace eng

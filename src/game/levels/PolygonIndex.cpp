@@ -1,0 +1,62 @@
+#include "game/levels/PolygonIndex.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/levels/PolygonOps.h"
+
+namespace game {
+
+using eng::Vec2;
+
+PolygonIndex::PolygonIndex(const std::vector<Polygon>& area) {
+    BoundsBuilder all;
+    for (const Polygon& poly : area) {
+        if (poly.outer.size() < 3) continue;
+        std::vector<Edge> edges;
+        // Holes lie inside their outer ring, so even-odd over all rings of a polygon is
+        // "inside the outer ring and outside every hole".
+        auto addRing = [&](const std::vector<Vec2>& ring) {
+            if (ring.size() < 3) return;
+            for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) edges.push_back({ring[j], ring[i]});
+        };
+        addRing(poly.outer);
+        for (const auto& h : poly.holes) addRing(h);
+
+        Banded b;
+        b.bounds = PolygonOps::bounds(poly.outer);
+        all.add(b.bounds);
+        size_t count = std::clamp<size_t>(edges.size() / 8, 1, 4096);
+        b.bandHeight = std::max(b.bounds.h / count, 1e-3f);
+        b.bands.resize(count);
+        for (const Edge& e : edges) {
+            float lo = std::min(e.a.y, e.b.y), hi = std::max(e.a.y, e.b.y);
+            if (lo == hi) continue;  // horizontal edges never count as crossings
+            auto band = [&](float y) {
+                return static_cast<size_t>(std::clamp((y - b.bounds.y) / b.bandHeight, 0.0f, float(count - 1)));
+            };
+            for (size_t k = band(lo), end = band(hi); k <= end; ++k) b.bands[k].push_back(e);
+        }
+        polys_.push_back(std::move(b));
+    }
+    bounds_ = all.rect();
+}
+
+bool PolygonIndex::contains(Vec2 p) const {
+    for (const Banded& b : polys_) {
+        if (!b.bounds.contains(p)) continue;
+        size_t k = static_cast<size_t>(
+            std::clamp((p.y - b.bounds.y) / b.bandHeight, 0.0f, float(b.bands.size() - 1)));
+        bool inside = false;
+        for (const Edge& e : b.bands[k]) {
+            if ((e.a.y > p.y) != (e.b.y > p.y)) {
+                float x = e.a.x + (p.y - e.a.y) / (e.b.y - e.a.y) * (e.b.x - e.a.x);
+                if (p.x < x) inside = !inside;
+            }
+        }
+        if (inside) return true;
+    }
+    return false;
+}
+
+}  // namespace game
