@@ -40,10 +40,34 @@ PolygonIndex::PolygonIndex(const std::vector<Polygon>& area) {
         polys_.push_back(std::move(b));
     }
     bounds_ = all.rect();
+
+    int side = std::clamp(static_cast<int>(std::sqrt(double(polys_.size()))), 1, 256);
+    cols_ = rows_ = side;
+    cellW_ = std::max(bounds_.w / cols_, 1e-3f);
+    cellH_ = std::max(bounds_.h / rows_, 1e-3f);
+    cells_.resize(static_cast<size_t>(cols_) * rows_);
+    for (size_t i = 0; i < polys_.size(); ++i) {
+        const eng::Rect& r = polys_[i].bounds;
+        for (int y = cellY(r.y), y1 = cellY(r.y + r.h); y <= y1; ++y) {
+            for (int x = cellX(r.x), x1 = cellX(r.x + r.w); x <= x1; ++x) {
+                cells_[static_cast<size_t>(y) * cols_ + x].push_back(static_cast<int>(i));
+            }
+        }
+    }
+}
+
+int PolygonIndex::cellX(float x) const {
+    return static_cast<int>(std::clamp((x - bounds_.x) / cellW_, 0.0f, float(cols_ - 1)));
+}
+
+int PolygonIndex::cellY(float y) const {
+    return static_cast<int>(std::clamp((y - bounds_.y) / cellH_, 0.0f, float(rows_ - 1)));
 }
 
 bool PolygonIndex::contains(Vec2 p) const {
-    for (const Banded& b : polys_) {
+    if (polys_.empty() || !bounds_.contains(p)) return false;
+    for (int i : cells_[static_cast<size_t>(cellY(p.y)) * cols_ + cellX(p.x)]) {
+        const Banded& b = polys_[i];
         if (!b.bounds.contains(p)) continue;
         size_t k = static_cast<size_t>(
             std::clamp((p.y - b.bounds.y) / b.bandHeight, 0.0f, float(b.bands.size() - 1)));

@@ -1,6 +1,6 @@
-// Fast repeated point-in-area tests for one area (a union of polygons with holes): the
-// edges of each polygon are bucketed into horizontal bands, so a test only looks at the
-// edges crossing the point's band. Used where thousands of points are tested against
+// Fast repeated point-in-area tests for one area (a union of polygons with holes): a
+// coarse grid says which polygons can hold a point, and the edges of each polygon are
+// bucketed into horizontal bands, so a test only looks at the edges crossing its band. Used where thousands of points are tested against
 // outlines that may have thousands of vertices (coverage points, foam).
 #pragma once
 
@@ -30,6 +30,13 @@ private:
     };
     std::vector<Banded> polys_;
     eng::Rect bounds_;
+    // Which polygons overlap each cell of a grid over bounds_.
+    int cols_ = 1, rows_ = 1;
+    float cellW_ = 1, cellH_ = 1;
+    std::vector<std::vector<int>> cells_;
+
+    int cellX(float x) const;
+    int cellY(float y) const;
 };
 
 }  // namespace game

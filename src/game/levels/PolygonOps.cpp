@@ -92,14 +92,35 @@ std::vector<Polygon> PolygonOps::fromRings(std::vector<Ring> rings) {
     // parent[i] = the smallest ring containing ring i; depth = how many contain it.
     std::vector<int> depth(n, 0), parent(n, -1);
     std::vector<eng::Rect> box(n);
-    for (size_t i = 0; i < n; ++i) box[i] = bounds(rings[i]);
+    BoundsBuilder all;
+    for (size_t i = 0; i < n; ++i) {
+        box[i] = bounds(rings[i]);
+        all.add(box[i]);
+    }
+    // A coarse grid of ring bounds keeps a path with thousands of subpaths from testing
+    // every ring against every other.
+    eng::Rect world = all.rect();
+    int side = std::clamp(static_cast<int>(std::sqrt(double(n))), 1, 256);
+    float cw = std::max(world.w / side, 1e-3f), ch = std::max(world.h / side, 1e-3f);
+    auto cx = [&](float x) { return static_cast<int>(std::clamp((x - world.x) / cw, 0.0f, float(side - 1))); };
+    auto cy = [&](float y) { return static_cast<int>(std::clamp((y - world.y) / ch, 0.0f, float(side - 1))); };
+    std::vector<std::vector<int>> cells(static_cast<size_t>(side) * side);
+    for (size_t i = 0; i < n; ++i) {
+        for (int y = cy(box[i].y), y1 = cy(box[i].y + box[i].h); y <= y1; ++y) {
+            for (int x = cx(box[i].x), x1 = cx(box[i].x + box[i].w); x <= x1; ++x) {
+                cells[static_cast<size_t>(y) * side + x].push_back(static_cast<int>(i));
+            }
+        }
+    }
     for (size_t i = 0; i < n; ++i) {
         // Test a point just off the ring's first edge: its vertices may touch others.
         Vec2 probe = Vec2::lerp(rings[i][0], rings[i][1], 0.5f);
-        for (size_t j = 0; j < n; ++j) {
-            if (i == j || area[j] <= area[i] || !box[j].contains(probe) || !ringContains(rings[j], probe)) continue;
+        for (int j : cells[static_cast<size_t>(cy(probe.y)) * side + cx(probe.x)]) {
+            if (static_cast<size_t>(j) == i || area[j] <= area[i] || !box[j].contains(probe) ||
+                !ringContains(rings[j], probe))
+                continue;
             ++depth[i];
-            if (parent[i] < 0 || area[j] < area[parent[i]]) parent[i] = static_cast<int>(j);
+            if (parent[i] < 0 || area[j] < area[parent[i]]) parent[i] = j;
         }
     }
     std::vector<int> index(n, -1);

@@ -32,6 +32,8 @@ struct EndCase {
     Lines exits;
 };
 
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+
 class EndOfContact : public TriggerEventsTest, public ::testing::WithParamInterface<EndCase> {};
 
 TEST_P(EndOfContact, ReportsEnterOnceAndExitOnce) {
@@ -76,8 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Only the collider goes: its object stays and hears the exit too.
         EndCase{"DestroyPenCollider", [](TriggerEventsTest& t) { eng::destroy(*t.pen); }, false, kBoth},
         // Without its body the pen is static, and static pairs are not tracked.
-        EndCase{"RemovePenBody",
-                [](TriggerEventsTest& t) { eng::destroy(*t.pen->gameObject().get<eng::Rigidbody2D>()); }, false,
+        EndCase{"DisablePenBody",
+                [](TriggerEventsTest& t) { t.pen->gameObject().get<eng::Rigidbody2D>()->setEnabled(false); }, false,
                 kBoth},
         EndCase{"NeitherIsTrigger",
                 [](TriggerEventsTest& t) {
@@ -120,6 +122,8 @@ struct PairCase {
     std::function<void(PhysicsTest&)> build;
     bool reported;
 };
+
+void PrintTo(const PairCase& c, std::ostream* os) { *os << c.name; }
 
 class WhichPairs : public PhysicsTest, public ::testing::WithParamInterface<PairCase> {};
 
@@ -247,6 +251,8 @@ struct ChaosCase {
     // Expected log with X = the first dot and Y = the other one.
     Lines expected;
 };
+
+void PrintTo(const ChaosCase& c, std::ostream* os) { *os << c.name; }
 
 class HandlerChaos : public PhysicsTest, public ::testing::WithParamInterface<ChaosCase> {};
 

@@ -87,8 +87,7 @@ TEST_F(EventSystemTest, TheTopmostTargetGetsTheTap) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        scene().root().children();  // fresh scene per case
-        engine.scenes().loadSceneNow("ui-test");
+        engine.scenes().loadSceneNow("ui-test");  // a fresh scene per case
         buildStandard();
         if (k.setup) k.setup(*this);
         EXPECT_EQ(tapTarget(k.at), k.expected);
@@ -229,6 +228,7 @@ TEST_F(EventSystemTest, AScrollViewTakesOverADragThatStartsOnAButton) {
     scroll.setContent(&content.rect());
     scroll.setHorizontal(false);
     auto& item = makeBox(content, "item", {0, -100}, {300, 150});
+    item.rect().setAnchors({0.5f, 1}, {0.5f, 1});  // 100 below the content's top, at y = 100
     auto& button = item.add<eng::Button>();
     int clicks = 0;
     button.addListener([&] { ++clicks; });
@@ -238,13 +238,13 @@ TEST_F(EventSystemTest, AScrollViewTakesOverADragThatStartsOnAButton) {
 
     down({0, 100});
     EXPECT_TRUE(button.isPressed());
-    move({0, 120});
+    move({0, 120});  // the drag starts here
     move({0, 160});
     EXPECT_FALSE(button.isPressed()) << "the button is released when the scroll view takes the drag";
     EXPECT_TRUE(scroll.dragging());
+    EXPECT_NEAR(content.rect().anchoredPosition().y, 40, 0.01f);
     up({0, 160});
     EXPECT_EQ(clicks, 1);
-    EXPECT_NEAR(content.rect().anchoredPosition().y, 60, 1.0f);
 }
 
 TEST_F(EventSystemTest, PointersAreTrackedEachOnItsOwn) {

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "game/levels/LevelFile.h"
+
+namespace game {
+namespace {
+
+std::string sample(const char* file) {
+    std::ifstream in(std::string(TS_ASSET_DIR) + "/levels/" + file, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// A damaged file (cut short by a bad copy, bytes flipped on disk) must come back as an
+// error or as a level, never as a crash, a hang or an exception.
+TEST(LevelRobustness, DamagedFilesNeverCrash) {
+    const std::string svg = sample("main/0.svg");
+    const std::string json = sample("main/0.json");
+    ASSERT_FALSE(svg.empty());
+    for (size_t cut = 0; cut < svg.size(); cut += 7) {
+        LevelLoadResult r = LevelFile::parse(svg.substr(0, cut), &json, "main/0.svg");
+        if (!r.ok()) {
+            EXPECT_NE(r.error.find("main/0."), std::string::npos) << r.error;
+        }
+    }
+    for (size_t cut = 0; cut < json.size(); cut += 3) {
+        std::string part = json.substr(0, cut);
+        LevelLoadResult r = LevelFile::parse(svg, &part, "main/0.svg");
+        EXPECT_FALSE(r.ok() && cut + 2 < json.size()) << "a cut sidecar was accepted at " << cut;
+    }
+    std::mt19937 rng(9);
+    const char noise[] = "<>/\"=-.e0123456789MLCAZ ,#x\n";
+    for (int round = 0; round < 400; ++round) {
+        std::string bad = svg;
+        for (int k = 0; k < 4; ++k) bad[rng() % bad.size()] = noise[rng() % (sizeof(noise) - 1)];
+        LevelLoadResult r = LevelFile::parse(bad, &json, "main/0.svg");
+        EXPECT_TRUE(r.ok() || !r.error.empty());
+    }
+}
+
+// Sizes that are legal but absurd must be refused or thinned quickly, not ground through.
+TEST(LevelRobustness, AbsurdGeometryIsQuick) {
+    std::string hugeArea = R"svg(<svg viewBox="0 0 900 900"><g id="splines"><path d="M0 0 L5 5"/></g>
+      <g id="areas"><rect id="big" x="-99000" y="-99000" width="198000" height="198000"/></g></svg>)svg";
+    std::string manyPieces = R"svg(<svg viewBox="0 0 900 900"><g id="splines"><path d="M0 0 L5 5"/></g>
+      <g id="areas"><path id="many" d=")svg";
+    std::mt19937 rng(2);
+    for (int i = 0; i < 20000; ++i) {
+        manyPieces += "M" + std::to_string(rng() % 900) + " " + std::to_string(rng() % 900) + " h3 v3 h-3 Z";
+    }
+    manyPieces += R"svg("/></g></svg>)svg";
+    std::string longLines = R"svg(<svg viewBox="0 0 900 900"><g id="splines"><path d="M0 0)svg";
+    for (int i = 0; i < 20000; ++i) longLines += " L99000 0 L-99000 0";
+    longLines += R"svg("/></g></svg>)svg";
+
+    for (const std::string* svg : {&hugeArea, &manyPieces, &longLines}) {
+        auto start = std::chrono::steady_clock::now();
+        LevelLoadResult r = LevelFile::parse(*svg, nullptr, "main/9.svg");
+        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_LT(seconds, 10.0);
+        if (r.ok()) {
+            for (const PaintStep& p : r.level->painting) EXPECT_LE(p.coverage.size(), 3000u);
+        } else {
+            EXPECT_NE(r.error.find("too much geometry"), std::string::npos) << r.error;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace game
