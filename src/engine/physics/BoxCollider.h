@@ -1,6 +1,7 @@
 // A 3D box trigger: `size` around `center` in the object's local space, turned, scaled and
 // moved with the object. It pairs only with other 3D boxes (oriented box test) and answers
-// 3D ray casts; on the design plane it acts as its shadow along z.
+// 3D ray casts; on the design plane it acts as its shadow along z. A moving box (a pen
+// following a path) is made dynamic like any collider: a Rigidbody2D or setDynamic(true).
 #pragma once
 
 #include "engine/physics/Collider.h"

@@ -47,7 +47,8 @@ bool Collider::overlapPoint(Vec2 p) const { return shape2D().contains(p); }
 Vec2 Collider::closestPoint(Vec2 p) const { return shape2D().closestPoint(p); }
 
 bool Collider::syncShape() const {
-    const Mat4& world = transform().localToWorld();
+    if (!xf_) xf_ = &transform();  // an object keeps its transform for life
+    const Mat4& world = xf_->localToWorld();
     if (cacheValid_ && cachedVersion_ == version_ && std::memcmp(world.m, cachedWorld_.m, sizeof world.m) == 0)
         return false;
     cachedWorld_ = world;

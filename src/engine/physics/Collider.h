@@ -78,13 +78,15 @@ private:
     Vec2 offset_{};
     uint32_t id_;
 
-    // World shape cache.
-    mutable Shape2D shape_;
+    // World shape cache. The matrix and the transform come first: the per-frame check of
+    // thousands of static colliders reads only these.
+    mutable const Transform* xf_ = nullptr;
     mutable Mat4 cachedWorld_;
     mutable uint32_t cachedVersion_ = 0;
     mutable uint32_t shapeSerial_ = 0;
     mutable bool cacheValid_ = false;
     uint32_t version_ = 1;
+    mutable Shape2D shape_;
 
     // Physics world bookkeeping.
     PhysicsWorld* world_ = nullptr;

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -188,6 +189,9 @@ void PhysicsWorld::step() {
         Log::warning("physics step requested from inside a trigger handler; ignored");
         return;
     }
+    // Contacts rest while the game is paused, like the rest of the simulation; they are
+    // brought up to date on the first frame after it resumes.
+    if (Time::timeScale() <= 0) return;
     ++frame_;
     sync();
 

@@ -19,18 +19,25 @@
 //   2. tests each dynamic collider against the static ones the grid returns, and against
 //      the other dynamic ones directly (static pairs are never tested);
 //   3. reports exit for pairs that stopped touching, then enter for new pairs.
+// While the time scale is 0 (the game is paused) the step rests: no new contacts and no
+// exits from moving apart, until time runs again.
 // Handlers run after all pairs are found, so a handler may move, disable or destroy
 // anything; every later call re-checks that its objects are still alive.
 //
 // Rules worth knowing:
 //   - Enter and exit come once per pair, in that order, to the components of both objects
-//     (disabled components included, as with the other messages).
-//   - Disabling a collider, deactivating its object or destroying it reports exit at that
-//     moment, to the other side and, unless the object is being destroyed, to its own.
+//     (disabled components too, so a handler can switch its own component back on).
+//   - Disabling a collider, deactivating its object or destroying it (when the destruction
+//     takes effect, at the end of the frame) reports exit at that moment, to the other side
+//     and, unless the object is being destroyed, to its own.
 //     Inside a handler the exit waits until the current call has reached both sides.
 //   - An object being destroyed (destroy() requested on it or a parent) gets no more trigger
-//     calls, and a new pair that involves it is not reported.
-//   - Queries see only enabled colliders on active objects, triggers included. 2D queries
+//     calls, and a new pair that involves it is not reported. Unloading a scene reports the
+//     exits of its colliders while every object is still there.
+//   - Re-parenting a collider under or away from a Rigidbody2D counts once the collider or
+//     the body is next enabled.
+//   - Queries see only enabled colliders on active objects, triggers included, where they
+//     are now (a query first catches up with objects moved this frame). 2D queries
 //     skip 3D boxes; raycast3D sees only 3D boxes; the pointer raycaster sees both.
 #pragma once
 

@@ -34,7 +34,8 @@ int Canvas::sortingOrder() const {
 
 void Canvas::setMode(Mode m) {
     mode_ = m;
-    fitPlayArea();
+    if (m == Mode::World) restoreLayout();
+    else fitPlayArea();
 }
 
 void Canvas::setScaleFactor(float s) {
@@ -44,6 +45,18 @@ void Canvas::setScaleFactor(float s) {
     }
     scale_ = s;
     fitPlayArea();
+}
+
+void Canvas::restoreLayout() {
+    RectTransform* rt = gameObject().rectTransform();
+    if (!rt || !fitted_) return;
+    fitted_ = false;
+    rt->setAnchors(saved_.anchorMin, saved_.anchorMax);
+    rt->setPivot(saved_.pivot);
+    rt->setSizeDelta(saved_.sizeDelta);
+    rt->setAnchoredPosition3D(saved_.anchored);
+    rt->setLocalScale(saved_.scale);
+    rt->setLocalEulerAngles(saved_.euler);
 }
 
 void Canvas::awake() {
@@ -62,6 +75,11 @@ void Canvas::fitPlayArea() {
     // Setters only when something differs: each marks the subtree's matrices dirty.
     Vec2 size = kReferenceResolution / scale_;
     Vec2 centre{0.5f, 0.5f};
+    if (!fitted_) {
+        saved_ = {rt->anchorMin(), rt->anchorMax(), rt->pivot(), rt->sizeDelta(),
+                  rt->anchoredPosition3D(), rt->localScale(), rt->localEulerAngles()};
+        fitted_ = true;
+    }
     if (rt->anchorMin() != centre || rt->anchorMax() != centre) rt->setAnchors(centre, centre);
     if (rt->pivot() != centre) rt->setPivot(centre);
     if (rt->sizeDelta() != size) rt->setSizeDelta(size);

@@ -58,6 +58,16 @@ public:
 private:
     // Keeps a root overlay canvas covering the play area.
     void fitPlayArea();
+    // Puts back the layout the builder gave, when an overlay canvas becomes a world one.
+    void restoreLayout();
+
+    // The rect as it was before the first fit.
+    struct Layout {
+        Vec2 anchorMin, anchorMax, pivot, sizeDelta;
+        Vec3 anchored, scale, euler;
+    };
+    Layout saved_{};
+    bool fitted_ = false;
 
     Mode mode_ = Mode::Overlay;
     int sortingOrder_ = 0;

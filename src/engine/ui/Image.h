@@ -15,11 +15,10 @@
 
 #include "engine/core/Ref.h"
 #include "engine/render/DrawContext.h"
+#include "engine/render/DynamicTexture.h"
 #include "engine/ui/Graphic.h"
 
 namespace eng {
-
-class DynamicTexture;
 
 class Image : public Graphic {
 public:
@@ -31,6 +30,7 @@ public:
     const std::string& sprite() const { return sprite_; }
     void setSprite(std::string name) { sprite_ = std::move(name); }
     // Shows a caller-owned texture instead of the sprite; null goes back to the sprite.
+    // A texture is always drawn whole (Simple, with preserveAspect honoured).
     DynamicTexture* texture() const { return texture_.get(); }
     void setTexture(DynamicTexture* t) { texture_.reset(t); }
 

@@ -36,6 +36,9 @@ struct GameplayHooks {
     std::function<void()> startSketchAd;
     // The settings panel is open: tools ignore the pointer.
     std::function<bool()> settingsOpen;
+    // The item lock of a colour button: told whenever the drawing controller locks or
+    // unlocks the rewarded colour, so its badges follow (video badge, free tag).
+    std::function<void(eng::GameObject& button, bool locked, bool videoBadge, bool freeTag)> colorLockChanged;
 
     bool isSettingsOpen() const { return settingsOpen && settingsOpen(); }
     template <class F, class... A>

@@ -96,6 +96,9 @@ public:
     eng::Ref<eng::CanvasGroup> firstTimeColorTuto;
     eng::Ref<eng::GameObject> infinityLoop_tuto;
     eng::Ref<eng::AudioSource> showDoneBtnSound, stepDoneSound;
+    // The rewarded colour (button 1) waits for a video on later days.
+    bool isRewardedColorLocked = false;
+    static constexpr int kActualColorButton = 1;
 
     // ---- spray, sponge, finish and controls ----
     eng::Ref<eng::GameObject> nextBtn_spray, nextBtn_spunch;

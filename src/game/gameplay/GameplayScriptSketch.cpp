@@ -81,8 +81,28 @@ void GameplayScript::showCurrentPath() {
     LevelsManager* m = manager();
     if (!m || mySplineIndex >= static_cast<int>(m->level().mySplines.size())) return;
     auto& sp = m->level().mySplines[mySplineIndex];
-    if (splineIndex < static_cast<int>(sp.splinePath.size()))
-        if (auto* p = sp.splinePath[splineIndex].get()) p->gameObject().setActive(true);
+    if (splineIndex >= static_cast<int>(sp.splinePath.size())) return;
+    eng::SplinePath* p = sp.splinePath[splineIndex].get();
+    if (!p) return;
+    p->gameObject().setActive(true);
+    // A spline's two markers serve each of its paths in turn: put them on this one.
+    eng::GameObject* start = sp.startPoint.get();
+    eng::GameObject* end = sp.endPoint.get();
+    if (!p->empty()) {
+        const eng::Transform& pt = p->transform();
+        for (auto [marker, world] : {std::pair{start, p->worldStart()}, std::pair{end, p->worldEnd()}}) {
+            if (!marker) continue;
+            eng::Vec3 local = marker->transform().parent() ? marker->transform().parent()->inverseTransformPoint(world)
+                                                           : world;
+            marker->transform().setLocalPosition({local.x, local.y, marker->transform().localPosition().z});
+        }
+        (void)pt;
+    }
+    if (splineIndex > 0 && start) {
+        if (end) end->setActive(false);
+        popIn(start);
+        setMarkerTrigger(start, isSketchBtnPressed);
+    }
 }
 
 void GameplayScript::startDrawingRepeat() {

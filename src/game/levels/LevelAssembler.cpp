@@ -66,6 +66,14 @@ Color rotateHue(Color c) {
 
 Vec3 flat(Vec2 p) { return {p.x, p.y, 0}; }
 
+// Zoom from the sidecar where given; a scale without a position still centres the bounds.
+void setZoom(const eng::Rect& bounds, Vec2 view, const std::optional<Vec3>& position,
+             const std::optional<Vec3>& scale, Vec3& outPosition, Vec3& outScale) {
+    outScale = scale ? *scale : LevelAssembler::zoomOnto(bounds, view).second;
+    Vec2 c = bounds.center();
+    outPosition = position ? *position : Vec3{-c.x * outScale.x, -c.y * outScale.y, 0};
+}
+
 }  // namespace
 
 std::pair<Vec3, Vec3> LevelAssembler::zoomOnto(const eng::Rect& bounds, Vec2 viewSize) {
@@ -108,12 +116,11 @@ std::optional<LevelData> LevelAssembler::assemble(SvgLevel&& svg, const SidecarS
         }
         sp.bounds = b.rect();
         all.add(sp.bounds);
-        auto [zoomPos, zoomScale] = zoomOnto(sp.bounds, level.viewSize);
         float svgWidth = src.hasStroke ? src.strokeWidth : kDefaultLineWidth;
         sp.speed = s && s->speed ? *s->speed : 180.0f;
         sp.penZRotation = s && s->penZRotation ? *s->penZRotation : 0.0f;
-        sp.zoomPosition = s && s->zoomPosition ? *s->zoomPosition : zoomPos;
-        sp.zoomScale = s && s->zoomScale ? *s->zoomScale : zoomScale;
+        setZoom(sp.bounds, level.viewSize, s ? s->zoomPosition : std::nullopt, s ? s->zoomScale : std::nullopt,
+                sp.zoomPosition, sp.zoomScale);
         sp.penStartPosition = s && s->penStartPosition ? *s->penStartPosition : flat(sp.paths.front().start);
         sp.innerPenPosition = s && s->innerPenPosition ? *s->innerPenPosition : Vec3{};
         sp.lineWidth = s && s->lineWidth ? *s->lineWidth : set.lineWidth.value_or(svgWidth);
@@ -143,9 +150,8 @@ std::optional<LevelData> LevelAssembler::assemble(SvgLevel&& svg, const SidecarS
         }
         step.coverage = std::move(cov.points);
         step.nibColour = s && s->nibColour ? *s->nibColour : src.fill;
-        auto [zoomPos, zoomScale] = zoomOnto(step.bounds, level.viewSize);
-        step.zoomPosition = s && s->zoomPosition ? *s->zoomPosition : zoomPos;
-        step.zoomScale = s && s->zoomScale ? *s->zoomScale : zoomScale;
+        setZoom(step.bounds, level.viewSize, s ? s->zoomPosition : std::nullopt, s ? s->zoomScale : std::nullopt,
+                step.zoomPosition, step.zoomScale);
         level.painting.push_back(std::move(step));
     }
     reportUnmatched(set.areas, level.painting, "areas", warnings, &PaintStep::partName);

@@ -121,7 +121,7 @@ struct RemovalData {
     std::vector<RemovalPatch> patches;
     std::vector<CoveragePoint> ointmentPoints;  // razor flow only
     float patchRadius = 14;
-    float ointmentRadius = 22;
+    float ointmentRadius = 12;
 
     size_t patchPointCount() const;
 };

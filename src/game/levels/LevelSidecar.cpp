@@ -122,7 +122,6 @@ public:
         if (error_.empty()) error_ = where_ + "\"" + key + "\" must be " + expected;
     }
 
-    const std::string& where() const { return where_; }
 
 private:
     static bool toFloat(const json& v, float& out) {

@@ -1,6 +1,7 @@
 #include "game/levels/SvgLevelReader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <set>
 
@@ -57,6 +58,8 @@ public:
         }
         return true;
     }
+
+    bool sawSplines() const { return sawSplines_; }
 
 private:
     std::string where(const pugi::xml_node& n) const {
@@ -210,16 +213,13 @@ private:
         return true;
     }
 
-public:
-    bool sawSplines_ = false;
-
-private:
     std::string_view text_;
     SvgLevel& out_;
     std::string& error_;
     std::vector<std::string>& warnings_;
     size_t budget_ = SvgLevelReader::kPointBudget;
     int skippedOutside_ = 0;
+    bool sawSplines_ = false;
 };
 
 bool readViewBox(const pugi::xml_node& svg, float box[4], std::string& error) {
@@ -319,7 +319,7 @@ bool SvgLevelReader::read(std::string_view text, SvgLevel& out, std::string& err
     Walker walker(text, out, error, warnings);
     if (!walker.run(svg, toLevel)) return false;
 
-    if (!walker.sawSplines_) {
+    if (!walker.sawSplines()) {
         error = "no <g id=\"splines\"> group";
         return false;
     }

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "PhysicsFixture.h"
+#include "engine/core/Time.h"
 
 namespace physics_test {
 namespace {
@@ -98,6 +99,23 @@ TEST_F(TriggerEventsTest, SwitchingAColliderOffAndOnFiresAnew) {
     EXPECT_EQ(take(), kBoth);
     engine.step();
     EXPECT_EQ(take(), (Lines{"pen enter dot", "dot enter pen"}));
+}
+
+TEST_F(TriggerEventsTest, PausedTimeHoldsContactsUntilItRunsAgain) {
+    eng::Time::setTimeScale(0);
+    moveTo(*pen, {0, 0});
+    engine.step();
+    EXPECT_TRUE(take().empty());
+    eng::Time::setTimeScale(1);
+    engine.step();
+    EXPECT_EQ(take(), (Lines{"pen enter dot", "dot enter pen"}));
+    eng::Time::setTimeScale(0);
+    moveTo(*pen, {100, 0});
+    engine.step();
+    EXPECT_TRUE(take().empty());
+    dot->setEnabled(false);  // switching off still ends the contact at once
+    EXPECT_EQ(take(), kBoth);
+    eng::Time::setTimeScale(1);
 }
 
 TEST_F(TriggerEventsTest, MovingAParentMovesTheColliderAndScaleGrowsIt) {

@@ -1,6 +1,7 @@
 // Draw order, alpha and clipping as the backend sees them.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 
 #include "RenderTestSupport.h"

@@ -1,4 +1,6 @@
 // Canvases: where their rect lies, and world canvases seen through the camera.
+#include <cmath>
+
 #include "UiTestSupport.h"
 #include "engine/render/Camera.h"
 
@@ -63,6 +65,25 @@ TEST_F(CanvasTest, AWorldCanvasIsHitWhereTheCameraShowsIt) {
     EXPECT_TRUE(calls("click").empty());
     tap({0, 200});
     EXPECT_EQ(calls("click"), (uitest::Log{"tattoo"}));
+
+    // In perspective, 110 units in front of the camera: the canvas's edge (50 units off
+    // the axis) shows at 50 * focal / 110 design units from the centre.
+    auto* cam = camObj.get<eng::Camera>();
+    cam->setOrthographic(false);
+    cam->setFieldOfView(60);
+    camObj.transform().setLocalPosition({0, 0, -10});
+    character.transform().setLocalEulerAngles({});
+    character.transform().setLocalPosition({0, 0, 100});
+    cv.rect().setSizeDelta({100, 100});
+    cv.find("tattoo")->rect().setSizeDelta({100, 100});
+    engine.step();
+    const float edge = 50 * (960 / std::tan(30 * eng::kDeg2Rad)) / 110;
+    log.clear();
+    tap({edge - 20, 0});
+    EXPECT_EQ(calls("click"), (uitest::Log{"tattoo"}));
+    log.clear();
+    tap({edge + 20, 0});
+    EXPECT_TRUE(calls("click").empty());
 }
 
 }  // namespace

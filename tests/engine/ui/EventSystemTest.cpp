@@ -14,7 +14,7 @@ using eng::Vec2;
 using uitest::Log;
 
 class EventSystemTest : public uitest::UiTest {
-protected:
+public:
     // Two canvases. "high" comes first in the hierarchy but has the higher order.
     //   low (order 0): back (whole play area), a (-100..100 x), b (0..200 x), later than a
     //   high (order 1): c, out of the way at (0, 600)

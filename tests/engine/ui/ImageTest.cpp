@@ -4,7 +4,7 @@
 #include "UiTestSupport.h"
 #include "engine/render/DynamicTexture.h"
 #include "engine/render/NullRenderer.h"
-#include "engine/render/RenderSystem.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/Mask.h"
 
 namespace {
@@ -37,20 +37,24 @@ Drawn measure(const eng::NullRenderer& r) {
     return d;
 }
 
+// The image draws into a context of its own, so only its triangles are seen.
 class ImageTest : public uitest::UiTest {
 protected:
-    ImageTest() : render(&target) {
+    ImageTest() : textures(target), ctx(target, textures, nullptr, eng::Letterbox::fit(540, 960)) {
         target.setRecording(true);
+        ctx.setState(1, std::nullopt, eng::CameraView::identity(), true);
         auto& canvas = makeCanvas("canvas");
         obj = &makeBox(canvas, "image", {0, 0}, {400, 400});
         image = obj->get<eng::Image>();
     }
     Drawn frame() {
-        engine.step();
+        target.clear(eng::Color::black());
+        image->draw(ctx);
         return measure(target);
     }
     eng::NullRenderer target;
-    eng::RenderSystem render;
+    eng::TextureCache textures;
+    eng::DrawContext ctx;
     eng::GameObject* obj = nullptr;
     eng::Image* image = nullptr;
 };

@@ -47,8 +47,9 @@ private:
     bool hover_;
 };
 
+// Public: table-driven tests hand the fixture to lambdas.
 class UiTest : public ::testing::Test {
-protected:
+public:
     UiTest() {
         eng::SceneManager::registerScene("ui-test", [](eng::Scene&) {});
         engine.scenes().loadSceneNow("ui-test");

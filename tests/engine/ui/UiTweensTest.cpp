@@ -11,7 +11,7 @@
 namespace {
 
 class UiTweensTest : public uitest::UiTest {
-protected:
+public:
     UiTweensTest() {
         auto& canvas = makeCanvas("canvas");
         obj = &makeBox(canvas, "widget", {0, 0}, {100, 100});

@@ -37,6 +37,7 @@ TEST_F(SceneTest, ReturningPlayerAndDirectGameplayTwoGoToTheStudio) {
         eng::Prefs::install(nullptr);
         eng::Prefs::setInt(keys::topLevelNumber, c.day);
         load(scenes::Splash);
+        frames(1);
         // The splash stores route 1 at start; a route of 2 has to arrive after that.
         if (c.route == 2) eng::Prefs::setInt(keys::directGameplay, 2);
         run(6);

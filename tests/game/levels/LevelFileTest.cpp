@@ -101,6 +101,10 @@ TEST(LevelFile, SidecarOverridesByIndexAndById) {
     EXPECT_EQ(l.levelCompletePosition, (eng::Vec3{1, 2, 0}));
     EXPECT_FLOAT_EQ(l.splines[0].speed, 90);
     EXPECT_EQ(l.splines[0].zoomScale, (eng::Vec3{1.5f, 1.5f, 1}));
+    // Only the scale was given: the derived position centres the spline at that scale.
+    Vec2 c = l.splines[0].bounds.center();
+    EXPECT_NEAR(l.splines[0].zoomPosition.x, -1.5f * c.x, 1e-4);
+    EXPECT_NEAR(l.splines[0].zoomPosition.y, -1.5f * c.y, 1e-4);
     EXPECT_EQ(l.splines[0].lineColour, eng::Color::fromHex("#ff0000"));
     EXPECT_FLOAT_EQ(l.splines[1].speed, 180);  // null entry keeps the defaults
     EXPECT_FLOAT_EQ(l.splines[1].lineWidth, 7);

@@ -124,8 +124,8 @@ TEST_F(PulseTest, FollowsTheButtonAndStopsMidBeat) {
     run(1.0f);
     EXPECT_FLOAT_EQ(obj.transform().localScale().x, frozen) << "stopped where it was";
     button.setInteractable(true);
-    frames(2);
-    EXPECT_NEAR(obj.transform().localScale().x, 1.0f, 0.05f) << "restarts from (1, 1)";
+    run(0.12f);  // the new beat waits 0.1 s, then grows from (1, 1)
+    EXPECT_NEAR(obj.transform().localScale().x, 1.0f, 0.03f) << "restarts from (1, 1)";
 }
 
 TEST_F(PulseTest, BeatOverriddenFromOutsideEndsWithoutANextBeat) {

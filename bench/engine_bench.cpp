@@ -1,0 +1,115 @@
+// Per-frame costs of the engine's main loops, and the cold start of the headless game.
+//
+//   objects/10000     one frame with 10,000 active objects, each with an updating component
+//   tweens/2000       one frame with 2,000 running tweens
+//   triggers/2000x20  one frame of trigger tests: 2,000 static circles, 20 moving probes
+//   cold_start        engine, content and the "Splash" scene up to its first frame
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "content/Content.h"
+#include "engine/assets/AtlasCache.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Prefs.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/EventSystem.h"
+
+namespace {
+
+struct Spinner : eng::Component {
+    float angle = 0;
+    void update() override {
+        angle += 0.5f;
+        if (angle > 360) angle -= 360;
+    }
+};
+
+void registerEmpty() {
+    eng::SceneManager::registerScene("bench", [](eng::Scene&) {});
+}
+
+void BM_Objects(benchmark::State& state) {
+    eng::Engine engine;
+    registerEmpty();
+    engine.scenes().loadSceneNow("bench");
+    eng::Scene& s = *engine.scenes().activeScene();
+    for (int i = 0; i < state.range(0); ++i) s.create("o").add<Spinner>();
+    engine.step();
+    for (auto _ : state) engine.step();
+    state.SetLabel("per frame");
+}
+BENCHMARK(BM_Objects)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_Tweens(benchmark::State& state) {
+    eng::Engine engine;
+    registerEmpty();
+    engine.scenes().loadSceneNow("bench");
+    eng::Scene& s = *engine.scenes().activeScene();
+    for (int i = 0; i < state.range(0); ++i) {
+        auto& o = s.create("t");
+        eng::tween::moveLocal(o.transform(), {100, 50, 0}, 2.0f).setLoops(-1, eng::LoopType::Yoyo);
+    }
+    engine.step();
+    for (auto _ : state) engine.step();
+}
+BENCHMARK(BM_Tweens)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+void BM_Triggers(benchmark::State& state) {
+    eng::Engine engine;
+    registerEmpty();
+    engine.scenes().loadSceneNow("bench");
+    eng::Scene& s = *engine.scenes().activeScene();
+    eng::PhysicsWorld::get();
+    for (int i = 0; i < 2000; ++i) {
+        auto& o = s.create("paintingColliders");
+        o.transform().setLocalPosition({static_cast<float>((i % 50) * 20 - 500), static_cast<float>((i / 50) * 20 - 400), 0});
+        o.add<eng::CircleCollider2D>().setRadius(6);
+    }
+    std::vector<eng::GameObject*> probes;
+    for (int i = 0; i < 20; ++i) {
+        auto& p = s.create("probe");
+        p.add<eng::Rigidbody2D>();
+        p.add<eng::CircleCollider2D>().setRadius(24);
+        probes.push_back(&p);
+    }
+    engine.step();
+    float t = 0;
+    for (auto _ : state) {
+        t += 1.0f / 60;
+        for (size_t i = 0; i < probes.size(); ++i)
+            probes[i]->transform().setLocalPosition(
+                {std::sin(t + i) * 450, std::cos(t * 0.7f + i) * 380, 0});
+        engine.step();
+    }
+}
+BENCHMARK(BM_Triggers)->Unit(benchmark::kMicrosecond);
+
+void BM_ColdStart(benchmark::State& state) {
+    eng::Prefs::install(nullptr);
+    for (auto _ : state) {
+        eng::Engine engine;
+        eng::AudioDevice::init(true);
+        auto atlas = eng::AtlasCache::open(TS_ASSET_DIR, TS_ASSET_CACHE);
+        eng::Input input;
+        eng::RenderSystem render(nullptr, atlas.get());
+        eng::EventSystem events;
+        content::registerAll();
+        engine.scenes().loadSceneNow("Splash");
+        engine.step();
+        engine.scenes().unloadAll();
+        eng::AudioDevice::shutdown();
+    }
+}
+BENCHMARK(BM_ColdStart)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+BENCHMARK_MAIN();

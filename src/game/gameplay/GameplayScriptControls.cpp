@@ -1,0 +1,455 @@
+// Undo, restart, the removal done buttons and the scene's other controls.
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/platform/Prefs.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/spline/SplineFollower.h"
+#include "engine/spline/SplinePath.h"
+#include "engine/tween/Animator.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "game/ads/AdsManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/SceneNames.h"
+#include "game/core/dontDestroyLevelScript.h"
+#include "game/core/loadingScene.h"
+#include "game/gameplay/GameplayScript.h"
+#include "game/gameplay/GraphicFade.h"
+#include "game/gameplay/LevelsManager.h"
+#include "game/gameplay/PaintLayer.h"
+#include "game/gameplay/draggableScript.h"
+#include "game/gameplay/drawingPenScript.h"
+#include "game/settings/SettingsUI.h"
+#include "game/settings/SoundManager.h"
+
+namespace game {
+namespace {
+void show(eng::GameObject* o, bool on) {
+    if (o) o->setActive(on);
+}
+template <class T>
+void showRef(const eng::Ref<T>& r, bool on) {
+    if (auto* c = r.get()) c->gameObject().setActive(on);
+}
+void clickSound() {
+    if (auto* s = SoundManager::Instance.get()) s->PlayButtonClickSound();
+}
+void loadThroughLoading(const char* scene) {
+    loadingScene::sceneToBeLoaded = scene;
+    eng::Engine::get().scenes().loadScene(scenes::Loading);
+}
+void fadeAlpha(eng::GameObject* o, float a, float s) {
+    if (!o) return;
+    if (auto* g = o->get<eng::Graphic>()) fadeGraphic(*g, a, s);
+}
+}  // namespace
+
+// ---- undo ---------------------------------------------------------------------------------------
+
+void GameplayScript::clearCurrentData() {
+    LevelsManager* m = manager();
+    if (!m || !m->hasLevel() || m->level().mySplines.empty()) return;
+    auto& lv = m->level();
+    eng::GameObject* firstStart = lv.mySplines[0].startPoint.get();
+    bool firstStartShown = firstStart && firstStart->activeInHierarchy();
+    if (firstStartShown && mySplineIndex == 0 && currentStepIndexPainting == 0) return;
+    if (auto* u = undoBtn.get()) u->setInteractable(false);
+    show(nextBtn_painting.get(), false);
+    sendDesign("undo_click");
+    draggableScript* pen = paintingPen.get();
+    auto stepAt = [&](int i) -> LevelsManager::painting* {
+        return i >= 0 && i < static_cast<int>(lv.myPainting.size()) ? &lv.myPainting[i] : nullptr;
+    };
+    auto blobsOf = [](LevelsManager::painting& s) { return s.paintingClones ? s.paintingClones->childCount() : 0; };
+    auto highlighterShown = [](LevelsManager::painting& s) {
+        return s.colorHighlighter && s.colorHighlighter->gameObject().activeInHierarchy();
+    };
+    auto hideTips = [&] {
+        if (!pen) return;
+        showRef(pen->nibParticles_actual, false);
+        showRef(pen->nibParticles_simple, false);
+    };
+
+    // 1. Back over a step whose colour is still awaited.
+    if (auto* s = stepAt(currentStepIndexPainting); s && highlighterShown(*s)) {
+        if (currentStepIndexPainting != 0 && blobsOf(*s) == 0) {
+            stopHighlighter(s->colorHighlighter.get(), 0.1f);
+            show(s->solidImage.get(), false);
+            showRef(s->colorHighlighter, false);
+            show(s->maskImage.get(), false);
+            show(s->actualPNG.get(), false);
+            show(s->actualPNG_fill.get(), false);
+            hideTips();
+            --currentStepIndexPainting;
+        }
+        if (auto* u = undoBtn.get()) u->setInteractable(true);
+    }
+    // 2. Repaint the current step.
+    if (auto* s = stepAt(currentStepIndexPainting); s && blobsOf(*s) > 0) {
+        cancelInvoke("startThePainting");
+        for (auto& c : s->paintingClones->children()) eng::destroy(*c);
+        if (auto* layer = s->paintingClones->get<PaintLayer>(); layer && layer->canvas) layer->canvas->clear();
+        show(s->solidImage.get(), false);
+        show(s->actualPNG.get(), false);
+        show(s->actualPNG_fill.get(), false);
+        hideTips();
+        blinkHighlighter(s->colorHighlighter.get());
+        if (pen) {
+            pen->cancelThePaintingFun();
+            pen->circlePositions_painting.clear();
+            pen->circlePaintingClones = s->paintingClones;
+            eng::Ref<eng::GameObject> penObj(&pen->gameObject());
+            eng::tween::moveLocalX(pen->transform(), -1350, 0.5f).onComplete([penObj] {
+                if (auto* o = penObj.get()) o->setActive(false);
+            });
+        }
+        assignColorToBtns();
+        eng::Ref<GameplayScript> self(this);
+        slideColorsPanelIn([self] {
+            GameplayScript* g = self.get();
+            if (!g) return;
+            if (auto* u = g->undoBtn.get()) u->setInteractable(true);
+            if (auto* t = g->selectTheColor.get()) t->setEnabled(true);
+        });
+        s->paintingColliders = s->paintingColliders_backup;
+        for (auto& c : s->paintingColliders)
+            if (auto* cc = c.get()) cc->setEnabled(false);
+        if (auto* solid = s->solidImage.get())
+            if (auto* img = solid->get<eng::Image>()) img->setColor({250 / 255.0f, 250 / 255.0f, 250 / 255.0f, 1 / 255.0f});
+        show(s->maskImage.get(), false);
+        show(s->actualPNG.get(), false);
+        show(s->actualPNG_fill.get(), false);
+        return;
+    }
+    if (auto* s = stepAt(currentStepIndexPainting); s && highlighterShown(*s) && currentStepIndexPainting != 0) return;
+    undoSketch();
+}
+
+void GameplayScript::undoSketch() {
+    LevelsManager* m = manager();
+    auto& lv = m->level();
+    int count = static_cast<int>(lv.mySplines.size());
+    isSplineEnd = true;
+    if (auto* p = drawingPenScriptOBJ.get()) p->isSketchPenActiveNow = false;
+    setSketchButton(false, false);
+    cancelInvoke("startThePainting");
+    if (mySplineIndex >= count) {
+        // The sketch had ended: take the end back.
+        mySplineIndex = count - 1;
+        if (auto* r = lv.remainingPartsToShow.get())
+            if (auto* cg = r->get<eng::CanvasGroup>()) eng::tween::fade(*cg, 0.0f, 0.1f);
+        for (auto& r : lv.remainingPartsToShow_sprites)
+            if (auto* rr = r.get()) {
+                if (auto* sr = dynamic_cast<eng::SpriteRenderer*>(rr)) fadeSprite(*sr, 0.0f, 0.1f);
+                else if (auto* g = dynamic_cast<eng::Graphic*>(rr)) fadeGraphic(*g, 0.0f, 0.1f);
+            }
+        show(colorsPanel.get(), false);
+        auto& last = lv.mySplines[mySplineIndex];
+        if (auto* l = last.accurate_line.get()) l->gameObject().setActive(false);
+        if (auto* l = last.splinePath_line.get()) l->gameObject().setActive(true);
+        if (!lv.myPainting.empty() && currentStepIndexPainting < static_cast<int>(lv.myPainting.size())) {
+            auto& step = lv.myPainting[currentStepIndexPainting];
+            if (auto* h = step.colorHighlighter.get()) {
+                stopHighlighter(h, 0.1f);
+                h->gameObject().setActive(false);
+            }
+        }
+    }
+    if (auto* p = drawingPenScriptOBJ.get()) p->resetBoolColliders();
+    auto& sp = lv.mySplines[mySplineIndex];
+    if (auto* s = sp.solidImage_Painting.get()) {
+        fadeAlpha(s, 0.1f, 0.1f);
+        s->setActive(false);
+    }
+    for (auto* mk : {sp.startPoint.get(), sp.endPoint.get()})
+        if (mk) {
+            setMarkerTrigger(mk, false);
+            mk->setActive(false);
+        }
+
+    eng::Ref<GameplayScript> self(this);
+    auto restorePose = [self](bool resetProgressOnArrive) {
+        GameplayScript* g = self.get();
+        if (!g) return;
+        if (auto* pen = g->DrawingPen.get()) pen->setActive(true);
+        g->movePenToSplinePose(0.25f, [self, resetProgressOnArrive] {
+            GameplayScript* g = self.get();
+            LevelsManager* m = g ? g->manager() : nullptr;
+            if (!m) return;
+            auto& sp = m->level().mySplines[g->mySplineIndex];
+            g->isSplineEnd = false;
+            if (auto* p = g->drawingPenScriptOBJ.get()) p->isSketchPenActiveNow = true;
+            g->setSketchButton(true, true);
+            if (resetProgressOnArrive)
+                if (auto* f = g->DrawingPen->get<eng::SplineFollower>()) f->resetProgress();
+            if (auto* pen = g->DrawingPen.get()) pen->transform().setLocalPosition(sp.drawingPenPosition);
+        });
+    };
+    auto redraw = [&](LevelsManager::splines& s) {
+        if (auto* d = s.dottedImage.get()) {
+            d->setActive(true);
+            if (auto* cg = d->get<eng::CanvasGroup>()) eng::tween::fade(*cg, 1.0f, 0.1f);
+            fadeAlpha(d, 1.0f, 0.1f);
+        }
+        if (auto* a = s.actualImage.get()) {
+            fadeAlpha(a, 0.01f, 0.1f);
+            a->setActive(true);
+        }
+        if (auto* st = s.startPoint.get()) st->setActive(true);
+        if (auto* e = s.endPoint.get()) {
+            e->setActive(false);
+            setMarkerTrigger(e, false);
+        }
+        showCurrentPath();
+        zoomLevelTo(s.zoomPosition, s.zoomScale, 0.25f, [self] {
+            if (auto* g = self.get())
+                if (auto* u = g->undoBtn.get()) u->setInteractable(true);
+        });
+    };
+    auto pointFollower = [&](LevelsManager::splines& s) {
+        if (auto* f = DrawingPen ? DrawingPen->get<eng::SplineFollower>() : nullptr) {
+            f->resetProgress();
+            f->setEnabled(false);
+            f->follow = false;
+            if (splineIndex < static_cast<int>(s.splinePath.size())) f->setPath(s.splinePath[splineIndex].get());
+            f->speed = s.splineSpeed;
+        }
+    };
+
+    if (sp.splinePath_line && sp.splinePath_line->positionCount() > 0) {
+        sp.splinePath_line->clearPositions();
+        circlePositions.clear();
+        redraw(sp);
+        pointFollower(sp);
+        restorePose(true);
+        return;
+    }
+    if (auto* d = sp.dottedImage.get()) {
+        eng::Ref<eng::GameObject> ref(d);
+        if (auto* cg = d->get<eng::CanvasGroup>())
+            eng::tween::fade(*cg, 0.0f, 0.1f).onComplete([ref] {
+                if (auto* o = ref.get()) o->setActive(false);
+            });
+    }
+    if (mySplineIndex > 0) --mySplineIndex;
+    splineIndex = 0;
+    auto& prev = lv.mySplines[mySplineIndex];
+    if (auto* l = prev.accurate_line.get()) l->gameObject().setActive(false);
+    if (auto* l = prev.splinePath_line.get()) {
+        l->gameObject().setActive(true);
+        l->clearPositions();
+    }
+    circlePositions.clear();
+    redraw(prev);
+    pointFollower(prev);
+    restorePose(false);
+}
+
+// ---- restart, removal done buttons --------------------------------------------------------------
+
+void GameplayScript::undoOptionFun() {
+    eng::Log::debug("UNDO_CLICKED");
+    reloadTheScene();
+}
+
+void GameplayScript::reloadTheScene() {
+    if (auto* ads = AdsManager::Instance.get()) ads->SHOW_VIDEO_AD_ON_TIMER_0_0_8("in_game_ad");
+    sendDesign("restart_btn_click");
+    dontDestroyLevelScript::destroyInstance();
+    eng::Engine::get().scenes().loadScene(scenes::Gameplay);
+}
+
+void GameplayScript::laserDoneBtnFun() {
+    if (auto* g = instance.get()) show(g->laserDoneBtn.get(), false);
+    timerInterstitial();
+    outTheButtons();
+    if (auto* p = afterShaveParticles.get()) p->play();
+    GameplayHooks::call(hooks.laserDoneBtnFun);
+}
+
+void GameplayScript::safteyDoneBtnFun() {
+    if (auto* g = instance.get()) show(g->safteyDoneBtn.get(), false);
+    timerInterstitial();
+    outTheButtons();
+    if (auto* p = afterShaveParticles.get()) p->play();
+    GameplayHooks::call(hooks.safetyDoneBtnFun);
+}
+
+void GameplayScript::ointmentDoneBtnFun() {
+    if (auto* g = instance.get()) show(g->ointmentDoneBtn.get(), false);
+    timerInterstitial();
+    outTheButtons();
+    if (auto* p = afterShaveParticles.get()) p->play();
+    GameplayHooks::call(hooks.ointmentDoneBtnFun);
+}
+
+// ---- gift box, hints, screenshot ------------------------------------------------------------------
+
+void GameplayScript::tapToOpenFun() {
+    show(tapToOpenBtn.get(), false);
+    show(giftBoxObj.get(), false);
+    show(chestBox.get(), true);
+    invoke("giftSound", 1.5f, [this] { playSound(giftOpenSound.get()); });
+    invoke("giftParticles", 2.0f, [this] {
+        for (auto* p : {levelCompleteParticles_1.get(), levelCompleteParticles_2.get()})
+            if (p) p->play();
+    });
+    invoke("giftContinue", 3.0f, [this] { show(tapToContinueBtn.get(), true); });
+}
+
+void GameplayScript::openTheChestBox() {
+    if (auto* a = chestANIM.get()) a->setBool("openTheBox", true);
+}
+
+void GameplayScript::showLevelCompleteParticles() {
+    for (auto* p : {levelCompleteParticles_1.get(), levelCompleteParticles_2.get()})
+        if (p) p->gameObject().setActive(true);
+    playSound(levelCompleteSound.get());
+}
+
+void GameplayScript::showLevelCompleteTuto() {
+    eng::Ref<GameplayScript> self(this);
+    if (auto* t = levelCompleteTuto.get()) {
+        t->gameObject().setActive(true);
+        eng::tween::fade(*t, 1.0f, 0.25f).onComplete([self] {
+            if (auto* g = self.get()) show(g->levelCompleteTutoHand.get(), true);
+        });
+    }
+    for (auto* c : {mixBtn.get(), drawBtn.get()})
+        if (c) eng::tween::fade(*c, 0.15f, 0.25f);
+    if (auto* f = findBtn.get())
+        if (auto* b = f->gameObject().get<eng::Button>()) b->setEnabled(true);
+}
+
+void GameplayScript::showLevelCompleteTuto_3rdCase() {
+    eng::Ref<GameplayScript> self(this);
+    if (auto* t = levelCompleteTuto_3rdCase.get()) {
+        t->gameObject().setActive(true);
+        eng::tween::fade(*t, 1.0f, 0.25f).onComplete([self] {
+            if (auto* g = self.get()) show(g->levelCompleteTutoHand_3rdCase.get(), true);
+        });
+    }
+    for (auto* c : {drawBtn.get(), findBtn.get()})
+        if (c) eng::tween::fade(*c, 0.15f, 0.25f);
+    if (auto* mb = mixBtn.get())
+        if (auto* b = mb->gameObject().get<eng::Button>()) b->setEnabled(true);
+}
+
+void GameplayScript::captureTheScreenshot() {
+    show(flashImage.get(), true);
+    if (auto* a = screenShotBtn.get()) a->setEnabled(false);
+}
+
+void GameplayScript::watchVideoForGetBtn() {
+    auto* ads = AdsManager::Instance.get();
+    if (!ads) return;
+    GameManager::isColorShopRewarded = false;
+    GameManager::isWatchVideoForGetPen = true;
+    sendDesign("reward_get_pen_click_" + std::to_string(dayNumber()));
+    ads->ShowRewardedVideo("getBtnReward");
+}
+
+void GameplayScript::rewardedCallBackFunForGetPen() {
+    if (auto* pen = GameManager::penToOpenForColorBook.get()) eng::Prefs::setInt(pen->name(), 1);
+    GameManager::penToOpenForColorBook = nullptr;
+    GameManager::isWatchVideoForGetPen = false;
+    eng::Prefs::setInt("getSelectedPenIndex", GameManager::penToOpenForColorBook_index);
+    GameManager::penToOpenForColorBook_index = -1;
+}
+
+void GameplayScript::no_thanks_BtnFun() { sendDesign("first_no_thanks_click_" + std::to_string(dayNumber())); }
+
+// ---- navigation and panels -------------------------------------------------------------------------
+
+void GameplayScript::backBtnFun() {
+    clickSound();
+    loadThroughLoading(scenes::MixEmojie);
+}
+void GameplayScript::LoadEmojiMix() { backBtnFun(); }
+void GameplayScript::LoadFindMatch() {
+    clickSound();
+    loadThroughLoading(scenes::MixEmojieFindMatch);
+}
+
+void GameplayScript::openSettingsPanel() {
+    clickSound();
+    if (auto* s = SettingsUI::instance.get()) s->SettingpanalOpen();
+}
+
+void GameplayScript::penShopBtnFun() {
+    if (auto* g = penObjectGroup.get()) {
+        g->gameObject().setActive(true);
+        g->setBlocksRaycasts(true);
+    }
+    show(penScrollRect.get(), true);
+}
+
+void GameplayScript::shopBackBtnFun() {
+    if (auto* g = penObjectGroup.get()) {
+        g->setBlocksRaycasts(false);
+        g->gameObject().setActive(false);
+    }
+}
+
+void GameplayScript::LevelShopBtnFun() {
+    eng::CanvasGroup* g = LevelObjectGroup.get();
+    if (!g) return;
+    g->gameObject().setActive(true);
+    if (auto* c = LevelContent.get())
+        if (auto* rt = c->rectTransform()) rt->setAnchoredPosition3D({0, 1700, 0});
+    eng::Ref<GameplayScript> self(this);
+    eng::tween::fade(*g, 1.0f, 0.25f).onComplete([self] {
+        GameplayScript* gs = self.get();
+        if (!gs) return;
+        if (auto* grp = gs->LevelObjectGroup.get()) grp->setBlocksRaycasts(true);
+        if (auto* c = gs->LevelContent.get())
+            eng::tween::moveLocal(c->transform(), {0, 0, 0}, 0.5f).setEase(eng::Ease::OutBack).onComplete([self] {
+                if (auto* gs = self.get()) show(gs->LevelScrollRect.get(), true);
+            });
+    });
+}
+
+void GameplayScript::LevelshopBackBtnFun() {
+    eng::CanvasGroup* g = LevelObjectGroup.get();
+    if (!g) return;
+    g->setBlocksRaycasts(false);
+    if (auto* c = LevelContent.get())
+        if (auto* rt = c->rectTransform()) eng::tween::anchorMove3D(*rt, {0, 1700, 0}, 0.25f);
+    eng::Ref<eng::CanvasGroup> ref(g);
+    eng::tween::fade(*g, 0.0f, 0.25f).onComplete([ref] {
+        if (auto* x = ref.get()) x->gameObject().setActive(false);
+    });
+}
+
+void GameplayScript::backComplexLevelBtn() {
+    if (auto* lvl = instantiatedLevel.get()) eng::destroy(*lvl);
+    currentStepIndexPainting = 0;
+    GameplayHooks::call(hooks.openPenGallery);
+    if (auto* pen = paintingPen.get()) {
+        pen->transform().setLocalPosition({-1062.04f, 167.13f, 0});
+        pen->gameObject().setActive(false);
+    }
+    if (auto* pen = DrawingPen.get()) {
+        if (auto* f = pen->get<eng::SplineFollower>()) {
+            f->setPath(nullptr);
+            f->resetProgress();
+        }
+        pen->transform().setLocalPosition({641.37f, 92.05f, 0});
+        pen->setActive(false);
+    }
+    loadTheLevel(GameManager::currentLevel);
+}
+
+}  // namespace game
