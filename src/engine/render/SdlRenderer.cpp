@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "engine/render/SdlRenderer.h"
 
 #include <SDL.h>
@@ -139,14 +140,62 @@ void SdlRenderer::setClip(std::optional<PixelRect> clip) {
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
+namespace {
+// SDL's software triangle filler overflows its fixed-point maths (and crashes) on large
+// textured triangles, e.g. a full-screen backdrop. Splitting every triangle with an edge
+// longer than this keeps each piece well inside its range.
+constexpr float kSoftwareMaxEdge = 160;
+
+Vertex midpoint(const Vertex& a, const Vertex& b) {
+    auto avg8 = [](uint8_t x, uint8_t y) { return static_cast<uint8_t>((x + y + 1) / 2); };
+    return {(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f, avg8(a.r, b.r), avg8(a.g, b.g), avg8(a.b, b.b), avg8(a.a, b.a),
+            (a.u + b.u) * 0.5f, (a.v + b.v) * 0.5f};
+}
+
+float longestEdgeSq(const Vertex& a, const Vertex& b, const Vertex& c) {
+    auto d = [](const Vertex& p, const Vertex& q) { return (p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y); };
+    return std::max({d(a, b), d(b, c), d(c, a)});
+}
+
+void splitInto(const Vertex& a, const Vertex& b, const Vertex& c, int depth, std::vector<Vertex>& out) {
+    if (depth == 0 || longestEdgeSq(a, b, c) <= kSoftwareMaxEdge * kSoftwareMaxEdge) {
+        out.push_back(a);
+        out.push_back(b);
+        out.push_back(c);
+        return;
+    }
+    Vertex ab = midpoint(a, b), bc = midpoint(b, c), ca = midpoint(c, a);
+    splitInto(a, ab, ca, depth - 1, out);
+    splitInto(ab, b, bc, depth - 1, out);
+    splitInto(ca, bc, c, depth - 1, out);
+    splitInto(ab, bc, ca, depth - 1, out);
+}
+}  // namespace
+
 void SdlRenderer::drawTriangles(TextureId id, const Vertex* vertices, int vertexCount, const int* indices,
                                 int indexCount, BlendMode blend) {
     if (!vertices || vertexCount <= 0 || !indices || indexCount < 3) return;
     SDL_Texture* t = texture(id);
     if (!t) return;
     SDL_SetTextureBlendMode(t, sdlBlend(blend));
-    SDL_RenderGeometry(renderer_, t, reinterpret_cast<const SDL_Vertex*>(vertices), vertexCount, indices,
-                       indexCount - indexCount % 3);
+    int usable = indexCount - indexCount % 3;
+    if (software_) {
+        bool large = false;
+        for (int i = 0; i < usable && !large; i += 3) {
+            int i0 = indices[i], i1 = indices[i + 1], i2 = indices[i + 2];
+            if (i0 < 0 || i1 < 0 || i2 < 0 || i0 >= vertexCount || i1 >= vertexCount || i2 >= vertexCount) return;
+            large = longestEdgeSq(vertices[i0], vertices[i1], vertices[i2]) > kSoftwareMaxEdge * kSoftwareMaxEdge;
+        }
+        if (large) {
+            split_.clear();
+            for (int i = 0; i < usable; i += 3)
+                splitInto(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], 5, split_);
+            SDL_RenderGeometry(renderer_, t, reinterpret_cast<const SDL_Vertex*>(split_.data()),
+                               static_cast<int>(split_.size()), nullptr, 0);
+            return;
+        }
+    }
+    SDL_RenderGeometry(renderer_, t, reinterpret_cast<const SDL_Vertex*>(vertices), vertexCount, indices, usable);
 }
 
 void SdlRenderer::present() {

@@ -7,6 +7,7 @@
 // Both return nullptr (and log why) when SDL refuses.
 #pragma once
 
+#include <vector>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -50,6 +51,7 @@ private:
     SDL_Texture* white_ = nullptr;    // stands in for texture 0 so blending works the same
     std::unordered_map<TextureId, SDL_Texture*> textures_;
     TextureId next_ = 1;
+    std::vector<Vertex> split_;  // large triangles cut up for the software renderer
 };
 
 }  // namespace eng

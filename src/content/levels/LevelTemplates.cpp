@@ -1,0 +1,403 @@
+#include "content/levels/LevelTemplates.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+#include "content/levels/DottedGuide.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/render/DynamicTexture.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/spline/SplinePath.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "game/gameplay/LevelsManager.h"
+#include "game/gameplay/PaintLayer.h"
+#include "game/gameplay/ShapeRaster.h"
+#include "game/levels/LevelCatalog.h"
+#include "game/levels/LevelFile.h"
+
+namespace content {
+namespace {
+
+using game::LevelsManager;
+
+constexpr float kArtDensity = 2.0f;  // bitmap pixels per level unit
+constexpr float kViewPixels = 1000.0f;
+constexpr float kPlacement = 0.85f;  // the scene shows the level at this scale
+
+// Keeps the level's pictures alive as long as its objects.
+class LevelTextures : public eng::Component {
+public:
+    eng::DynamicTexture& add(eng::Bitmap bmp) {
+        textures_.push_back(std::make_unique<eng::DynamicTexture>(std::move(bmp)));
+        return *textures_.back();
+    }
+
+private:
+    std::vector<std::unique_ptr<eng::DynamicTexture>> textures_;
+};
+
+eng::GameObject& node(eng::GameObject& parent, const std::string& name, bool active = true) {
+    eng::GameObject& o = parent.addChild(name, eng::TransformKind::Rect);
+    o.rect().setSizeDelta({0, 0});
+    o.setActive(active);
+    return o;
+}
+
+// A picture of level art placed over the level rectangle it covers.
+eng::Image& artImage(eng::GameObject& parent, const std::string& name, LevelTextures& store, game::RasterArt art,
+                     bool active) {
+    eng::GameObject& o = node(parent, name, active);
+    eng::Rect a = art.area;
+    o.rect().setSizeDelta({a.w, a.h});
+    o.rect().setAnchoredPosition(a.center());
+    eng::Image& img = o.add<eng::Image>();
+    img.setRaycastTarget(false);
+    if (!art.empty()) img.setTexture(&store.add(std::move(art.bitmap)));
+    return img;
+}
+
+eng::Image& textureImage(eng::GameObject& parent, const std::string& name, eng::DynamicTexture& tex, eng::Rect area,
+                         bool active) {
+    eng::GameObject& o = node(parent, name, active);
+    o.rect().setSizeDelta({area.w, area.h});
+    o.rect().setAnchoredPosition(area.center());
+    eng::Image& img = o.add<eng::Image>();
+    img.setRaycastTarget(false);
+    img.setTexture(&tex);
+    return img;
+}
+
+std::vector<eng::Vec3> to3(const std::vector<eng::Vec2>& pts) {
+    std::vector<eng::Vec3> out;
+    out.reserve(pts.size());
+    for (auto p : pts) out.push_back({p.x, p.y, 0});
+    return out;
+}
+
+eng::LineRenderer& line(eng::GameObject& o, float width, eng::Color c) {
+    auto& l = o.add<eng::LineRenderer>();
+    l.setUseWorldSpace(false);
+    l.setWidth(width);
+    l.setColor(c);
+    l.setRoundCaps(true);
+    l.setRoundJoins(true);
+    return l;
+}
+
+eng::GameObject& marker(eng::GameObject& parent, const std::string& name, const std::string& sprite, eng::Vec2 at,
+                        float size) {
+    eng::GameObject& m = node(parent, name, false);
+    m.setTag(name);
+    m.rect().setAnchoredPosition(at);
+    auto& sr = m.add<eng::SpriteRenderer>(sprite);
+    sr.setSize({size, size});
+    auto& box = m.add<eng::BoxCollider>();
+    box.setSize({size * 0.8f, size * 0.8f, 200});
+    box.setTrigger(true);
+    box.setEnabled(false);
+    return m;
+}
+
+void buildSplines(eng::GameObject& levelObject, const game::LevelData& level, LevelsManager::levels& rec,
+                  LevelTextures& store, float fit) {
+    eng::GameObject& all = node(levelObject, "splines");
+    for (size_t j = 0; j < level.splines.size(); ++j) {
+        const game::SplineData& s = level.splines[j];
+        LevelsManager::splines r;
+        r.splineName = s.name;
+        r.splineSpeed = s.speed;
+        r.pen_z_rotation = s.penZRotation;
+        r.innerSketchPenPos = s.innerPenPosition;
+        r.zoomPosition = s.zoomPosition;
+        r.zoomScale = s.zoomScale;
+        // The pen waits where the path starts, seen from the pen's layer with this spline zoomed.
+        eng::Vec3 start = s.penStartPosition;
+        eng::Vec3 zoomed = s.zoomPosition + eng::Vec3::scale(s.zoomScale, start);
+        r.drawingPenPosition = zoomed * (fit * kPlacement);
+        r.drawingPenPosition.z = 0;
+
+        eng::GameObject& sp = node(all, "spline_" + std::to_string(j));
+        // Dotted guide, shown for the spline being sketched.
+        eng::GameObject& dotted = node(sp, "dottedImage", j == 0);
+        dotted.add<eng::CanvasGroup>().setAlpha(j == 0 ? 1.0f : 0.0f);
+        auto& guide = dotted.add<DottedGuide>();
+        guide.setRaycastTarget(false);
+        guide.dotSize = std::max(6.0f, s.lineWidth * 1.1f);
+        for (const auto& p : s.paths) guide.addPath(p.points, std::max(9.0f, s.lineWidth * 2.2f));
+        r.dottedImage = &dotted;
+        // The clean line art of the spline.
+        eng::Image& art = artImage(sp, "actualImage", store,
+                                   game::ShapeRaster::shapes(s.shapes, s.bounds, s.lineWidth + 2, kArtDensity), false);
+        art.setAlpha(0.01f);
+        r.actualImage = &art.gameObject();
+        r.topActualImage = &node(sp, "topActualImage", false);
+        r.solidImage_Painting = &node(sp, "solidImage_Painting", false);
+        for (size_t k = 0; k < s.paths.size(); ++k) {
+            eng::GameObject& po = node(sp, "path_" + std::to_string(k), false);
+            auto& path = po.add<eng::SplinePath>();
+            path.setPoints(to3(s.paths[k].points));
+            r.splinePath.push_back(&path);
+        }
+        eng::GameObject& drawn = node(sp, "splinePath_line");
+        r.splinePath_line = &line(drawn, s.lineWidth, s.lineColour);
+        eng::GameObject& clean = node(sp, "accurate_line", false);
+        for (size_t k = 0; k < s.paths.size(); ++k) {
+            eng::GameObject& holder = k == 0 ? clean : node(clean, "accurate_line_" + std::to_string(k));
+            auto& l = line(holder, s.lineWidth, s.lineColour);
+            l.setPositions(to3(s.paths[k].points));
+            if (k == 0) r.accurate_line = &l;
+        }
+        eng::Vec2 s0 = s.paths.empty() ? eng::Vec2{} : s.paths[0].start;
+        eng::Vec2 e0 = s.paths.empty() ? eng::Vec2{} : s.paths[0].end;
+        float markerSize = std::clamp(28.0f / std::max(0.1f, s.zoomScale.x), 14.0f, 40.0f);
+        r.startPoint = &marker(sp, "startPoint", "gameplay/marker_start", s0, markerSize);
+        r.endPoint = &marker(sp, "endPoint", "gameplay/marker_end", e0, markerSize);
+        rec.mySplines.push_back(std::move(r));
+    }
+}
+
+void buildAreas(eng::GameObject& levelObject, const game::LevelData& level, LevelsManager::levels& rec,
+                LevelTextures& store) {
+    eng::GameObject& all = node(levelObject, "areas");
+    for (size_t i = 0; i < level.painting.size(); ++i) {
+        const game::PaintStep& st = level.painting[i];
+        LevelsManager::painting r;
+        r.paintingName = st.partName;
+        r.prefabScaledValue = {0, 0, 0};
+        r.nib_color = st.nibColour;
+        r.zoom_position = st.zoomPosition;
+        r.zoom_scale = st.zoomScale;
+        r.selctionColors = st.selectionColours;
+        r.actualPNGColor = "gameplay/actual_color_badge";
+
+        eng::GameObject& step = node(all, "step_" + std::to_string(i), false);
+        r.parentObject = &step;
+        // The flat fill in the chosen colour; named after the part (the saved colour key).
+        eng::Image& solid =
+            artImage(step, st.partName, store, game::ShapeRaster::fill(st.polygons, eng::Color::white(), 2, kArtDensity), false);
+        solid.setColor({250 / 255.0f, 250 / 255.0f, 250 / 255.0f, 1 / 255.0f});
+        r.solidImage = &solid.gameObject();
+        // The paint, masked by the area: one canvas shown as the mask (plain colours) or
+        // as the revealed artwork (the actual colour).
+        auto canvas = std::make_shared<game::PaintCanvas>(st.polygons, kArtDensity);
+        game::RasterArt artForCanvas = game::ShapeRaster::shapes(st.shapes, canvas->area(), 0, canvas->pixelsPerUnit());
+        canvas->setArt(std::move(artForCanvas.bitmap));
+        r.maskImage = &textureImage(step, "maskImage", canvas->texture(), canvas->area(), false).gameObject();
+        r.actualPNG = &textureImage(step, "actualPNG", canvas->texture(), canvas->area(), false).gameObject();
+        eng::Image& fill =
+            artImage(step, "actualPNG_fill", store, game::ShapeRaster::shapes(st.shapes, st.bounds, 2, kArtDensity), false);
+        r.actualPNG_fill = &fill.gameObject();
+        // The blinking outline of the area still to paint.
+        eng::Image& hl = artImage(step, "colorHighlighter", store,
+                                  game::ShapeRaster::outline(st.polygons, {1, 0.93f, 0.35f, 1}, 3, 2, kArtDensity), false);
+        r.colorHighlighter = &hl;
+
+        eng::GameObject& area = node(step, "areaForPainting", false);
+        area.setTag("polygonCollider");
+        auto& poly = area.add<eng::PolygonCollider2D>();
+        size_t k = 0;
+        for (const game::Polygon& p : st.polygons) {
+            poly.setPath(k++, p.outer);
+            for (const auto& h : p.holes) poly.setPath(k++, h);
+        }
+        poly.setFillRule(eng::FillRule::EvenOdd);
+        r.areaForPainting = &poly;
+
+        eng::GameObject& clones = node(step, "paintingClones");
+        auto& layer = clones.add<game::PaintLayer>();
+        layer.canvas = canvas;
+        layer.blobRadius = st.blobRadius;
+        r.paintingClones = &clones;
+        r.paintingClones_rough = &node(step, "paintingClones_rough");
+
+        eng::GameObject& points = node(step, "paintingColliders");
+        for (size_t c = 0; c < st.coverage.size(); ++c) {
+            eng::GameObject& pt = node(points, "paintingColliders_" + std::to_string(c));
+            pt.setTag("paintingColliders");
+            pt.rect().setAnchoredPosition(st.coverage[c].position);
+            auto& cc = pt.add<eng::CircleCollider2D>();
+            cc.setRadius(std::max(0.5f, st.coverage[c].radius));
+            cc.setEnabled(false);
+            r.paintingColliders.push_back(&cc);
+        }
+        r.paintingColliders_backup = r.paintingColliders;
+
+        eng::GameObject& glitter = node(step, "glitterParticles", false);
+        glitter.rect().setAnchoredPosition(st.bounds.center());
+        auto& ps = glitter.add<eng::ParticleSystem>();
+        auto& set = ps.settings();
+        set.sprite = "gameplay/glitter";
+        set.playOnAwake = false;
+        set.loop = false;
+        set.duration = 0.6f;
+        set.rateOverTime = 0;
+        set.bursts = {{0.0f, 24}};
+        set.shapeRadius = std::max(st.bounds.w, st.bounds.h) * 0.5f;
+        set.startSpeed = {10, 40};
+        set.startSize = {6, 14};
+        set.lifetime = {0.5f, 1.0f};
+        set.alphaOverLifetime = {1, 0};
+        r.glitterParticles = &ps;
+        rec.myPainting.push_back(std::move(r));
+    }
+}
+
+void buildFoam(eng::GameObject& levelObject, const game::LevelData& level, LevelsManager::levels& rec) {
+    eng::GameObject& soap = node(levelObject, "soapParts", false);
+    rec.soapParts = &soap;
+    for (size_t i = 0; i < level.foamParts.size(); ++i) {
+        const game::FoamPart& f = level.foamParts[i];
+        eng::GameObject& part = node(soap, "foamPart_" + std::to_string(i));
+        part.rect().setAnchoredPosition(f.centre);
+        part.transform().setLocalScale(100.0f);
+        auto& sr = part.add<eng::SpriteRenderer>(i % 3 == 1 ? "gameplay/foam_2" : "gameplay/foam_1");
+        sr.setSize({f.radius * 2.5f / 100.0f, f.radius * 2.5f / 100.0f});
+        sr.setEnabled(false);
+        auto& c = part.add<eng::CircleCollider2D>();
+        c.setRadius(f.radius / 100.0f);
+        rec.soapColliders.push_back(&c);
+        rec.spunchColliders.push_back(&c);
+    }
+}
+
+void buildRemoval(eng::GameObject& levelObject, const game::LevelData& level, LevelsManager& mgr,
+                  LevelTextures& store) {
+    // The removal module's objects: the old tattoo and one trigger per patch. The removal
+    // flow itself fills in the rest of this object.
+    eng::GameObject& module = node(levelObject, "tattoCleaningModule", false);
+    mgr.tattoCleaningModule = &module;
+    if (!level.removal) return;
+    const game::RemovalData& rm = level.removal.value();
+    artImage(module, "oldTattoo", store, game::ShapeRaster::shapes(rm.oldTattoo, level.bounds, 4, kArtDensity), true);
+    eng::GameObject& patches = node(module, "patches");
+    int n = 0;
+    for (const auto& patch : rm.patches)
+        for (const auto& p : patch.points) {
+            eng::GameObject& o = node(patches, "patch_" + std::to_string(n++));
+            o.setTag("laserMask");
+            o.rect().setAnchoredPosition(p.position);
+            o.add<eng::CircleCollider2D>().setRadius(std::max(1.0f, p.radius));
+        }
+    eng::GameObject& oint = node(module, "ointment");
+    n = 0;
+    for (const auto& p : rm.ointmentPoints) {
+        eng::GameObject& o = node(oint, "ointment_" + std::to_string(n++));
+        o.setTag("ointmentColliders");
+        o.rect().setAnchoredPosition(p.position);
+        o.add<eng::CircleCollider2D>().setRadius(std::max(1.0f, p.radius));
+    }
+}
+
+struct CachedLevel {
+    std::shared_ptr<const game::LevelData> level;
+};
+
+std::map<std::string, std::shared_ptr<const game::LevelData>>& levelCache() {
+    static std::map<std::string, std::shared_ptr<const game::LevelData>> c;
+    return c;
+}
+
+}  // namespace
+
+float levelFitScale(const game::LevelData& level) {
+    float side = std::max({level.viewSize.x, level.viewSize.y, 1.0f});
+    return kViewPixels / side;
+}
+
+std::optional<game::LevelData> loadLevelForResource(const std::string& levelsDir, const std::string& resource) {
+    std::string file = game::LevelCatalog::pathForResource(levelsDir, resource);
+    if (!file.empty()) {
+        game::LevelLoadResult r = game::LevelFile::load(file);
+        if (r.ok()) return std::move(r.level);
+        eng::Log::error("level " + file + " cannot be played (" + r.error + "); playing level 0 instead");
+    } else {
+        eng::Log::error("no level file for " + resource + "; playing level 0 instead");
+    }
+    std::string zero = game::LevelCatalog::levelPath(levelsDir, game::LevelFolder::Main, 0);
+    if (zero == file) return std::nullopt;
+    game::LevelLoadResult r0 = game::LevelFile::load(zero);
+    if (r0.ok()) return std::move(r0.level);
+    eng::Log::error("level " + zero + " cannot be played either: " + r0.error);
+    return std::nullopt;
+}
+
+void buildLevelTemplate(eng::GameObject& root, const game::LevelData& level) {
+    root.rect().setSizeDelta({1080, 1080});
+    eng::GameObject& mgrObj = node(root, "LevelManager");
+    auto& store = mgrObj.add<LevelTextures>();
+    auto& mgr = mgrObj.add<LevelsManager>();
+    mgr.isSoapPartCleaning = level.isSoapPartCleaning;
+    mgr.isFirstTattoClean = level.isFirstTattoClean;
+    mgr.complicatedLevel = level.complicated;
+    eng::GameObject& mock = node(mgrObj, "levelMockup");
+    mock.add<eng::CanvasGroup>();
+    mgr.levelMockup = &mock;
+
+    float fit = levelFitScale(level);
+    eng::GameObject& fitObj = node(mgrObj, "fit");
+    fitObj.transform().setLocalScale(fit);
+    eng::GameObject& lo = node(fitObj, "levelObject");
+    lo.transform().setLocalPosition(level.defaultPosition);
+    lo.transform().setLocalScale(level.defaultScale);
+
+    LevelsManager::levels rec;
+    rec.levelName = level.name;
+    rec.defaultPosition = level.defaultPosition;
+    rec.defaultScale = level.defaultScale;
+    rec.levelObject = &lo;
+    rec.levelCompletePosition = level.levelCompletePosition;
+    rec.levelCompleteScale = level.levelCompleteScale;
+    rec.isDisableSolidPNG = level.isDisableSolidPNG;
+    rec.totalProgressItems = static_cast<int>(level.painting.size());
+
+    buildRemoval(lo, level, mgr, store);
+    buildAreas(lo, level, rec, store);
+    buildSplines(lo, level, rec, store, fit);
+    if (!level.decor.empty()) {
+        eng::Image& decor =
+            artImage(lo, "remainingPartsToShow", store, game::ShapeRaster::shapes(level.decor, level.bounds, 4, kArtDensity), false);
+        decor.gameObject().add<eng::CanvasGroup>().setAlpha(0);
+        rec.remainingPartsToShow = &decor.gameObject();
+    }
+    eng::GameObject& paintLine = node(lo, "lineRenderedForPainting");
+    rec.lineRenderedForPainting = &line(paintLine, 4, eng::Color::white());
+    buildFoam(lo, level, rec);
+    mgr.MyLevels.push_back(std::move(rec));
+}
+
+void registerLevelTemplates(const std::string& levelsDir) {
+    eng::Resources::addResolver([levelsDir](const std::string& path, eng::Template& out) {
+        if (game::LevelCatalog::pathForResource(levelsDir, path).empty() &&
+            path.rfind("Zavrel_", 0) != 0)
+            return false;
+        if (path.rfind("Zavrel_Levels/", 0) != 0 && path.rfind("Zavrel_Flag_Levels/", 0) != 0 &&
+            path.rfind("Zavrel_Small_Levels/", 0) != 0)
+            return false;
+        out.path = path;
+        out.build = [levelsDir, path](eng::GameObject& root) {
+            auto& cache = levelCache();
+            auto it = cache.find(path);
+            if (it == cache.end()) {
+                auto lv = loadLevelForResource(levelsDir, path);
+                std::shared_ptr<const game::LevelData> p =
+                    lv ? std::make_shared<const game::LevelData>(std::move(*lv)) : nullptr;
+                it = cache.emplace(path, p).first;
+            }
+            if (it->second) buildLevelTemplate(root, *it->second);
+            else node(root, "LevelManager").add<LevelsManager>();  // nothing playable: an empty table
+        };
+        return true;
+    });
+}
+
+}  // namespace content

@@ -1,0 +1,96 @@
+// The game program run as a player would start it: a child process with a fresh profile.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <fcntl.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+namespace {
+
+struct RunResult {
+    int status = -1;
+    std::string out;
+};
+
+RunResult runGame(const std::string& args) {
+    std::string cmd = std::string(TS_GAME_BINARY) + " " + args + " 2>/dev/null";
+    RunResult r;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf;
+    size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
+    int st = pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return r;
+}
+
+std::string freshProfile(const char* name) {
+    auto dir = std::filesystem::temp_directory_path() / ("ts-e2e-" + std::string(name) + "-" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    return dir.string();
+}
+
+TEST(StartupE2E, NewPlayerGoesFromSplashIntoDrawingAndTheSaveShowsTheLaunchKeys) {
+    std::string profile = freshProfile("new");
+    RunResult run = runGame("--headless --profile " + profile + " --seconds 12 --log-scenes");
+    ASSERT_EQ(run.status, 0);
+    auto splash = run.out.find("scene: Splash");
+    auto play = run.out.find("scene: GameplayScene");
+    ASSERT_NE(splash, std::string::npos) << run.out;
+    ASSERT_NE(play, std::string::npos) << run.out;
+    EXPECT_LT(splash, play);
+
+    RunResult dump = runGame("--profile " + profile + " --dump-prefs");
+    EXPECT_NE(dump.out.find("\"directGameplay\": 1"), std::string::npos) << dump.out;
+    EXPECT_NE(dump.out.find("\"soundSfx\": 0"), std::string::npos);
+    EXPECT_NE(dump.out.find("\"soundBgSfx\": 0"), std::string::npos);
+    std::filesystem::remove_all(profile);
+}
+
+TEST(StartupE2E, ReturningPlayerGoesToTheStudio) {
+    std::string profile = freshProfile("returning");
+    RunResult run = runGame("--headless --profile " + profile + " --seconds 12 --log-scenes --set-pref topLevelNumber=3");
+    ASSERT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("scene: 3D characters"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("scene: GameplayScene"), std::string::npos);
+    std::filesystem::remove_all(profile);
+}
+
+TEST(StartupE2E, UnknownOptionPrintsUsageAndExitsTwo) {
+    RunResult run = runGame("--no-such-flag");
+    EXPECT_EQ(run.status, 2);
+}
+
+TEST(StartupE2E, AValueSetJustBeforeAKillIsThereAfterRestart) {
+    std::string profile = freshProfile("kill");
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        int devnull = open("/dev/null", O_WRONLY);
+        dup2(devnull, 1);
+        dup2(devnull, 2);
+        execl(TS_GAME_BINARY, TS_GAME_BINARY, "--headless", "--profile", profile.c_str(), "--set-pref",
+              "killProbe=4242", "--seconds", "100000", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    // Let it start and store the value, then kill it without any chance to clean up.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    kill(child, SIGKILL);
+    int st = 0;
+    waitpid(child, &st, 0);
+    ASSERT_TRUE(WIFSIGNALED(st));
+    RunResult dump = runGame("--profile " + profile + " --dump-prefs");
+    EXPECT_NE(dump.out.find("\"killProbe\": 4242"), std::string::npos) << dump.out;
+    std::filesystem::remove_all(profile);
+}
+
+}  // namespace
