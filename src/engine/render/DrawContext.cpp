@@ -36,6 +36,16 @@ struct UvMap {
 DrawContext::DrawContext(Renderer& renderer, TextureCache& textures, AtlasCache* atlas, Letterbox box)
     : renderer_(renderer), textures_(textures), atlas_(atlas), box_(box), masks_(&kNoMasks) {}
 
+void DrawContext::beginFrame(Letterbox box, AtlasCache* atlas) {
+    box_ = box;
+    atlas_ = atlas;
+    clipApplied_ = false;
+    appliedClip_.reset();
+    drawCalls_ = 0;
+    masks_ = &kNoMasks;
+    setState(1, std::nullopt, CameraView::identity(), false);
+}
+
 void DrawContext::setState(float alpha, std::optional<Rect> clip, const CameraView& view, bool overlay) {
     alpha_ = alpha;
     clip_ = clip;

@@ -81,6 +81,10 @@ public:
     // The active sprite masks (see SpriteMask.h).
     const std::vector<SpriteMask*>& spriteMasks() const { return *masks_; }
 
+    // Starts a new frame on the same renderer (the render system keeps one context per
+    // renderer so its scratch space is reused): forgets the clip sent to the backend.
+    void beginFrame(Letterbox box, AtlasCache* atlas);
+
     // Set by the render system before each draw (and usable by tests).
     void setState(float alpha, std::optional<Rect> clip, const CameraView& view, bool overlay);
     void setSpriteMasks(const std::vector<SpriteMask*>* masks);

@@ -44,11 +44,11 @@ unsigned RenderQueue::roles(Component& c) {
 }
 
 void RenderQueue::build(SceneManager& scenes, const CameraView& worldView) {
-    std::vector<GameObject*> roots;
+    roots_.clear();
     if (Scene* s = scenes.activeScene())
-        for (auto& r : s->roots()) roots.push_back(r.get());
-    for (auto& r : scenes.persistent().roots()) roots.push_back(r.get());
-    build(roots, worldView);
+        for (auto& r : s->roots()) roots_.push_back(r.get());
+    for (auto& r : scenes.persistent().roots()) roots_.push_back(r.get());
+    build(roots_, worldView);
 }
 
 void RenderQueue::build(const std::vector<GameObject*>& roots, const CameraView& worldView) {

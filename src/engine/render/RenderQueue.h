@@ -73,6 +73,7 @@ private:
     int counter_ = 0;
     std::vector<RenderItem> items_;
     std::vector<SpriteMask*> masks_;
+    std::vector<GameObject*> roots_;
     std::unordered_map<std::type_index, unsigned> roleCache_;
 };
 

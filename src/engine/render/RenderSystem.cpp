@@ -22,25 +22,30 @@ RenderSystem::RenderSystem(Renderer* target, AtlasCache* atlas) : atlas_(atlas) 
 RenderSystem::~RenderSystem() {
     if (engine_ && Engine::current() == engine_) engine_->removeHook(hook_);
     if (current_ == this) current_ = nullptr;
+    targetContext_.reset();
     targetTextures_.reset();
+    shotContext_.reset();
     shotTextures_.reset();
     shotRenderer_.reset();
 }
 
 void RenderSystem::setTarget(Renderer* target) {
     if (target == target_ && targetTextures_) return;
+    targetContext_.reset();
     targetTextures_.reset();
     target_ = target;
-    if (target_) targetTextures_ = std::make_unique<TextureCache>(*target_);
+    if (!target_) return;
+    targetTextures_ = std::make_unique<TextureCache>(*target_);
+    targetContext_ = std::make_unique<DrawContext>(*target_, *targetTextures_, atlas_, Letterbox{});
 }
 
 void RenderSystem::renderFrame() {
     if (!target_) return;
-    drawInto(*target_, *targetTextures_);
+    drawInto(*target_, *targetTextures_, *targetContext_);
     target_->present();
 }
 
-void RenderSystem::drawInto(Renderer& renderer, TextureCache& textures) {
+void RenderSystem::drawInto(Renderer& renderer, TextureCache& textures, DrawContext& ctx) {
     OutputSize size = renderer.outputSize();
     if (size.width <= 0 || size.height <= 0) return;
     Letterbox box = Letterbox::fit(static_cast<float>(size.width), static_cast<float>(size.height));
@@ -70,7 +75,7 @@ void RenderSystem::drawInto(Renderer& renderer, TextureCache& textures) {
 
     stats_ = {};
     if (Engine* e = Engine::current()) queue_.build(e->scenes(), worldView);
-    DrawContext ctx(renderer, textures, atlas_, box);
+    ctx.beginFrame(box, atlas_);
     ctx.setSpriteMasks(&queue_.spriteMasks());
     const CameraView overlayView = CameraView::identity();
     for (const RenderItem& item : queue_.items()) {
@@ -86,12 +91,14 @@ void RenderSystem::drawInto(Renderer& renderer, TextureCache& textures) {
 
 Bitmap RenderSystem::capture(int width, int height) {
     if (!shotRenderer_ || shotRenderer_->outputSize() != OutputSize{width, height}) {
+        shotContext_.reset();
         shotTextures_.reset();
         shotRenderer_ = SdlRenderer::offscreen(width, height);
         if (!shotRenderer_) return {};
         shotTextures_ = std::make_unique<TextureCache>(*shotRenderer_);
+        shotContext_ = std::make_unique<DrawContext>(*shotRenderer_, *shotTextures_, atlas_, Letterbox{});
     }
-    drawInto(*shotRenderer_, *shotTextures_);
+    drawInto(*shotRenderer_, *shotTextures_, *shotContext_);
     shotRenderer_->present();
     return shotRenderer_->readPixels();
 }

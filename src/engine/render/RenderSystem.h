@@ -25,6 +25,7 @@
 namespace eng {
 
 class AtlasCache;
+class DrawContext;
 class Engine;
 class SdlRenderer;
 class TextureCache;
@@ -55,7 +56,7 @@ public:
     // What the Render hook runs: draw into the target and present.
     void renderFrame();
     // Draws the scenes as they are now into any renderer (no present).
-    void drawInto(Renderer& renderer, TextureCache& textures);
+    void drawInto(Renderer& renderer, TextureCache& textures, DrawContext& context);
     // The scenes as they are now, drawn by the software renderer at this size.
     // An empty bitmap (logged) when no software renderer can be made.
     Bitmap capture(int width = 540, int height = 960);
@@ -71,8 +72,10 @@ private:
     AtlasCache* atlas_ = nullptr;
     Color bars_{0.04f, 0.04f, 0.05f, 1};
     std::unique_ptr<TextureCache> targetTextures_;
+    std::unique_ptr<DrawContext> targetContext_;
     std::unique_ptr<SdlRenderer> shotRenderer_;
     std::unique_ptr<TextureCache> shotTextures_;
+    std::unique_ptr<DrawContext> shotContext_;
     RenderQueue queue_;
     Stats stats_;
 };

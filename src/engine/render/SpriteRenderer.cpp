@@ -21,7 +21,8 @@ void SpriteRenderer::draw(DrawContext& ctx) {
     const SpriteInfo* s = ctx.findSprite(showBack ? back_ : sprite_);
     Vec2 size = size_ ? *size_ : (s ? Vec2{static_cast<float>(s->w), static_cast<float>(s->h)} : Vec2{});
     if (size.x == 0 || size.y == 0) return;
-    Vec2 pivot = pivot_ ? *pivot_ : (s ? Vec2{s->pivotX, s->pivotY} : Vec2{0.5f, 0.5f});
+    // Art authors its pivot measured from the top (SVG is y-down); ours is from the bottom.
+    Vec2 pivot = pivot_ ? *pivot_ : (s ? Vec2{s->pivotX, 1.0f - s->pivotY} : Vec2{0.5f, 0.5f});
     // Seen from behind, the quad's corners come out mirrored; the back art is painted as
     // seen from behind, so undo the mirror for it.
     bool fx = flipX_ != showBack;

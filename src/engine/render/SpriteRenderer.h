@@ -1,7 +1,8 @@
 // A sprite from the atlas drawn on its object.
 //
 // By default the quad is the sprite's pixel size (one world unit per pixel) with the
-// sprite's authored pivot; setSize overrides the size. The transform scales, rotates and
+// sprite's authored pivot (art measures it from the top; it is turned round to our y-up
+// convention); setSize and setPivot override them. The transform scales, rotates and
 // places it. In a perspective view a sprite turned about Y narrows as it turns; once its
 // world Y rotation is past 90 degrees (up to 270) it faces away from the camera and shows
 // its back sprite when it has one (drawn unmirrored, the way it was painted).

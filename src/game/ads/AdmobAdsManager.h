@@ -19,6 +19,8 @@ public:
     virtual void showAppOpenOnStart() {}
     virtual void loadOtherAdNetworks_banners() {}
     virtual void requestBigBannerHigh() {}
+    virtual void DestoryBannerBottom() {}
+    virtual void requestBanners_seperate() {}
 };
 
 }  // namespace game

@@ -24,6 +24,9 @@ public:
     virtual void showBigBanner() {}
     virtual void hideBigBanner() {}
     virtual void hideTopBanner() {}
+    virtual void ShowBigBannnerAll_CenterPosition() {}
+    virtual void HideBigBannnerAll() {}
+    virtual void SHOW_FIXED_AD_0_0_8(const std::string& /*placement*/) {}
 };
 
 }  // namespace game

@@ -265,6 +265,8 @@ void GameplayScript::pickColor(int index, eng::Color colour, bool actual) {
         if (auto* b = colorBtns[index].get()) b->setAlpha(1.0f / 255.0f);
 
     GameplayHooks::call(hooks.enableGunForColoring);
+    // The selected colouring tool is this pen: it comes in whatever the colour.
+    if (pen) pen->gameObject().setActive(true);
     prepareStepForPainting(currentStepIndexPainting, false);
 }
 

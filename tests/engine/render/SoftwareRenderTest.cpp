@@ -95,6 +95,16 @@ TEST_F(SoftwareRenderTest, PivotFlipAndCameraMove) {
     EXPECT_EQ(px.pixel(275, 475), kGreen);
 }
 
+TEST_F(SoftwareRenderTest, AuthoredPivotIsMeasuredFromTheTop) {
+    useOutput(540, 960);
+    // A pin whose point (bottom middle, as art measures it) sits on the object's position.
+    atlas.addBitmap("t/pin", eng::Bitmap(20, 60, Color{1, 0, 0, 1}), {0.5f, 1.0f});
+    sprite("t/pin", {0, 0, 0});
+    eng::Bitmap px = frame();
+    EXPECT_EQ(px.pixel(270, 470), kRed) << "the pin stands above its point";
+    EXPECT_EQ(px.pixel(270, 490), kGreen);
+}
+
 TEST_F(SoftwareRenderTest, LetterboxBarsAroundThePlayArea) {
     useOutput(800, 960);  // play area 540 wide, bars of 130 on each side
     render.setBarColor({0, 0, 0, 1});
@@ -202,6 +212,23 @@ TEST_F(SoftwareRenderTest, BackSpriteShowsWhenTurnedAway) {
     px = frame();
     EXPECT_EQ(px.pixel(250, 480), kBlue);
     EXPECT_EQ(px.pixel(290, 480), kRed);
+}
+
+}  // namespace
+
+namespace {
+
+// The software rasteriser's fixed-point maths used to overflow on big textured triangles:
+// a full-screen backdrop from the far corner of an atlas page came out as noise.
+TEST_F(SoftwareRenderTest, FullScreenBackdropFromABigPage) {
+    useOutput(540, 960);
+    atlas.addBitmap("t/backdrop", eng::Bitmap(1080, 1920, Color{0, 0, 1, 1}));
+    sprite("t/backdrop", {0, 0, 0});
+    eng::Bitmap px = frame();
+    int wrong = 0;
+    for (int y = 0; y < 960; y += 13)
+        for (int x = 0; x < 540; x += 13) wrong += px.pixel(x, y) == kBlue ? 0 : 1;
+    EXPECT_EQ(wrong, 0);
 }
 
 }  // namespace

@@ -1,0 +1,188 @@
+#include <filesystem>
+#include <fstream>
+
+#include "content/levels/LevelTemplates.h"
+#include "engine/core/Resources.h"
+#include "engine/platform/Prefs.h"
+#include "engine/ui/Text.h"
+#include "gameplay/GameplayDriver.h"
+
+namespace {
+
+using testsupport::GameplayTest;
+
+// A whole level as a player plays it: sketch, a colour and the paint for each step, spray,
+// sponge, and the level complete screen.
+TEST_F(GameplayTest, AWholeLevelGoesFromSketchToTheLevelCompleteScreen) {
+    loadScene();
+    sketchEverything();
+    ASSERT_EQ(gs().mySplineIndex, static_cast<int>(lv().mySplines.size()));
+    for (size_t i = 0; i < lv().myPainting.size(); ++i) {
+        pickColor(i == 0 ? 1 : 2);
+        paintCurrentStep();
+        ASSERT_TRUE(gs().nextBtn_painting->activeSelf()) << "step " << i;
+        EXPECT_LE(lv().myPainting[i].paintingColliders.size(), 1u);
+        tap(*gs().nextBtn_painting);
+        frames(5);
+    }
+    // Every part's colour is remembered as "r,g,b".
+    for (auto& step : lv().myPainting)
+        EXPECT_NE(eng::Prefs::getString(lv().levelName + step.solidImage->name()), "");
+    ASSERT_TRUE(until([&] { return gs().soapSpray->isStartPainting; }));
+    eng::GameObject& spray = gs().soapSpray->gameObject();
+    down(at(spray));
+    for (auto& c : std::vector(lv().soapColliders)) {
+        if (gs().nextBtn_spray->activeSelf()) break;
+        for (int k = 0; k < 6; ++k) move(c->gameObject().transform().position().xy() + eng::Vec2{-40, 40});
+    }
+    up(at(spray));
+    ASSERT_TRUE(gs().nextBtn_spray->activeSelf());
+    EXPECT_LE(lv().soapColliders.size(), 9u);
+    tap(*gs().nextBtn_spray);
+    EXPECT_TRUE(lv().soapColliders.empty());
+    ASSERT_TRUE(until([&] { return gs().foam_spunch->isStartPainting; }));
+    eng::GameObject& sponge = gs().foam_spunch->gameObject();
+    down(at(sponge));
+    for (auto& c : std::vector(lv().spunchColliders)) {
+        if (gs().nextBtn_spunch->activeSelf()) break;
+        for (int k = 0; k < 6; ++k) move(c->gameObject().transform().position().xy());
+    }
+    up(at(sponge));
+    ASSERT_TRUE(gs().nextBtn_spunch->activeSelf());
+    EXPECT_LE(lv().spunchColliders.size(), 4u);
+    tap(*gs().nextBtn_spunch);
+    EXPECT_TRUE(until([&] { return gs().levelCompleteScreen->activeInHierarchy(); }, 4));
+}
+
+TEST_F(GameplayTest, TheRewardedColourMovesOnePlaceEachStep) {
+    loadScene();
+    std::vector<int> places;
+    for (int i = 0; i < 4; ++i) {
+        gs().assignColorToBtns();
+        places.push_back(gs().rewardedColorBtn->siblingIndex());
+    }
+    EXPECT_EQ(places, (std::vector<int>{1, 2, 0, 1}));
+}
+
+TEST_F(GameplayTest, NextShowsWithOneCoveragePointLeft) {
+    loadScene();
+    sketchEverything();
+    pickColor(0);
+    ASSERT_TRUE(until([&] { return gs().paintingPen->isStartPainting; }));
+    auto& step = lv().myPainting[0];
+    ASSERT_GT(step.paintingColliders.size(), 2u);
+    step.paintingColliders.resize(2);
+    eng::GameObject& pen = gs().paintingPen->gameObject();
+    down(at(pen));
+    move(at(pen) + eng::Vec2{1, 0});
+    EXPECT_FALSE(gs().nextBtn_painting->activeSelf());
+    step.paintingColliders.resize(1);
+    move(at(pen) + eng::Vec2{1, 0});
+    EXPECT_TRUE(gs().nextBtn_painting->activeSelf());
+}
+
+TEST_F(GameplayTest, UndoBeforeAnythingIsDrawnDoesNothing) {
+    loadScene();
+    ASSERT_TRUE(until([&] { return sketchReady(); }));
+    gs().clearCurrentData();
+    EXPECT_EQ(gs().mySplineIndex, 0);
+    EXPECT_TRUE(gs().undoBtn->interactable());
+    EXPECT_TRUE(lv().mySplines[0].startPoint->activeSelf());
+}
+
+TEST_F(GameplayTest, UndoAtTheSecondStepsColourGoesBackToTheFirstStep) {
+    loadScene();
+    sketchEverything();
+    pickColor(0);
+    paintCurrentStep();
+    tap(*gs().nextBtn_painting);
+    ASSERT_TRUE(until([&] { return gs().colorsPanel->activeInHierarchy(); }));
+    ASSERT_EQ(gs().currentStepIndexPainting, 1);
+    gs().clearCurrentData();
+    frames(40);
+    EXPECT_EQ(gs().currentStepIndexPainting, 0);
+    auto& first = lv().myPainting[0];
+    EXPECT_EQ(first.paintingClones->childCount(), 0u);
+    EXPECT_EQ(first.paintingColliders.size(), first.paintingColliders_backup.size());
+    EXPECT_TRUE(first.colorHighlighter->gameObject().activeSelf());
+    EXPECT_TRUE(gs().colorsPanel->activeSelf());
+}
+
+TEST_F(GameplayTest, UndoAfterASplineRedrawsIt) {
+    loadScene();
+    holdToPathEnd();
+    gs().drawingPenScriptOBJ->isInTriggerRange = false;
+    gs().drawingPenScriptOBJ->isCollided = true;  // keep the drawn line
+    releaseSketch();
+    frames(40);
+    int spline = gs().mySplineIndex;
+    ASSERT_GT(lv().mySplines[spline].splinePath_line->positionCount() + (spline > 0 ? 1 : 0), 0);
+    gs().clearCurrentData();
+    frames(40);
+    // The spline in progress is drawn again from its start: its line is empty.
+    EXPECT_LE(gs().mySplineIndex, spline);
+    EXPECT_EQ(lv().mySplines[gs().mySplineIndex].splinePath_line->positionCount(), 0);
+    EXPECT_TRUE(until([&] { return sketchReady(); }));
+}
+
+TEST_F(GameplayTest, SkipStaysOnLevelFourAndMarksIt) {
+    struct Case { int level; int after; const char* key; };
+    for (Case c : {Case{4, 4, "level5"}, Case{2, 3, "level3"}}) {
+        game::GameManager::currentLevel = c.level;
+        loadScene();
+        gs().rewardUserOnLevelSkip();
+        EXPECT_EQ(game::GameManager::currentLevel, c.after);
+        EXPECT_EQ(eng::Prefs::getInt(c.key), 1);
+    }
+}
+
+TEST_F(GameplayTest, NextLevelWrapsAfterSeven) {
+    for (auto [from, to] : {std::pair{7, 0}, std::pair{6, 7}}) {
+        loadScene();
+        game::GameManager::currentLevel = from;
+        gs().NextBtnFun();
+        EXPECT_EQ(game::GameManager::currentLevel, to);
+    }
+}
+
+TEST_F(GameplayTest, TemplatePathFollowsTheLevelChoice) {
+    using GM = game::GameManager;
+    GM::isFlagsLevel = true;
+    GM::flagsLevel_index = 2;
+    GM::isSmallLevelStart = true;
+    GM::smallLevel_levelIndex = 1;
+    EXPECT_EQ(game::GameplayScript::levelTemplatePath(5), "Zavrel_Flag_Levels/2");
+    GM::isFlagsLevel = false;
+    EXPECT_EQ(game::GameplayScript::levelTemplatePath(5), "Zavrel_Small_Levels/1");
+    GM::isSmallLevelStart = false;
+    EXPECT_EQ(game::GameplayScript::levelTemplatePath(12), "Zavrel_Levels/12");
+}
+
+TEST_F(GameplayTest, DayDecidesBackdropHintsAndLabel) {
+    struct Case { int top; bool dark; bool hints; const char* label; };
+    for (Case c : {Case{0, false, true, "DAY 1"}, Case{3, true, false, "DAY 4"}}) {
+        eng::Prefs::setInt("topLevelNumber", c.top);
+        loadScene();
+        EXPECT_EQ(gs().darkSkinBackground->activeSelf(), c.dark) << c.top;
+        EXPECT_EQ(gs().simpleSkinBackground->activeSelf(), !c.dark) << c.top;
+        EXPECT_EQ(gs().colorsTutoHand->activeSelf() || c.top == 0, c.hints) << c.top;
+        EXPECT_EQ(gs().levelText->text(), c.label);
+    }
+}
+
+TEST_F(GameplayTest, AMalformedLevelFileFallsBackToLevelZero) {
+    std::string dir = ::testing::TempDir() + "gameplay_levels";
+    std::filesystem::create_directories(dir + "/main");
+    std::filesystem::copy_file(TS_ASSET_DIR "/levels/main/0.svg", dir + "/main/0.svg",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::ofstream(dir + "/main/1.svg") << "<svg><g id='splines'><path d='M0 0 L nonsense'/></g>";
+    auto broken = content::loadLevelForResource(dir, "Zavrel_Levels/1");
+    auto zero = content::loadLevelForResource(dir, "Zavrel_Levels/0");
+    ASSERT_TRUE(broken && zero);
+    EXPECT_EQ(broken->name, zero->name);
+    auto missing = content::loadLevelForResource(dir, "Zavrel_Levels/9");
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->name, zero->name);
+}
+
+}  // namespace
