@@ -1,5 +1,8 @@
 #include "content/Content.h"
 
+#include <string>
+
+#include "content/scenes/GameplaySceneBuilder.h"
 #include "content/scenes/SceneBuilders.h"
 #include "engine/core/Scene.h"
 #include "game/core/SceneNames.h"
@@ -24,9 +27,7 @@ void registerAll() {
     SceneManager::registerScene(s::LevelSelection, [](eng::Scene& sc) {
         buildComingSoonScene(sc, "Levels", "The puzzle level board is on its way.");
     });
-    SceneManager::registerScene(s::Gameplay, [](eng::Scene& sc) {
-        buildComingSoonScene(sc, "Drawing", "The tattoo chair is being prepared.");
-    });
+    registerGameplayScene(std::string(TS_ASSET_DIR) + "/levels");
 }
 
 }  // namespace content

@@ -43,7 +43,8 @@ int Camera::pixelHeight() const { return static_cast<int>(Screen::letterbox().pl
 
 CameraView Camera::view() const {
     const Mat4& m = transform().localToWorld();
-    return orthographic_ ? CameraView::orthographic(m, orthoSize_) : CameraView::perspectiveFov(m, fov_, near_);
+    if (orthographic_) return CameraView::orthographic(m, orthoSize_);
+    return CameraView::perspectiveFov(m, fov_, near_, far_);
 }
 
 void Camera::onEnable() {

@@ -14,7 +14,7 @@ CameraView CameraView::orthographic(const Mat4& cameraToWorld, float orthographi
     return v;
 }
 
-CameraView CameraView::perspectiveFov(const Mat4& cameraToWorld, float fov, float nearClip) {
+CameraView CameraView::perspectiveFov(const Mat4& cameraToWorld, float fov, float nearClip, float farClip) {
     CameraView v;
     v.viewToWorld = cameraToWorld;
     v.worldToView = cameraToWorld.inverse();
@@ -22,6 +22,7 @@ CameraView CameraView::perspectiveFov(const Mat4& cameraToWorld, float fov, floa
     float half = std::clamp(fov, 1.0f, 179.0f) * 0.5f * kDeg2Rad;
     v.focal = (kDesignHeight * 0.5f) / std::tan(half);
     v.nearClip = nearClip;
+    v.farClip = farClip > nearClip ? farClip : 1e30f;
     return v;
 }
 

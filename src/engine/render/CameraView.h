@@ -20,15 +20,17 @@ struct CameraView {
     float unitsToDesign = 1;  // orthographic: design units per view unit
     float focal = 1;          // perspective: design units per unit of x / depth
     float nearClip = 0.3f;
+    float farClip = 1e30f;
 
     static CameraView identity() { return {}; }
     static CameraView orthographic(const Mat4& cameraToWorld, float orthographicSize);
-    static CameraView perspectiveFov(const Mat4& cameraToWorld, float fieldOfViewDegrees, float nearClip);
+    static CameraView perspectiveFov(const Mat4& cameraToWorld, float fieldOfViewDegrees, float nearClip,
+                                     float farClip = 1e30f);
 
-    // x, y in design space and z = depth. In perspective a point at or behind the near
-    // plane has no sensible place: visible() says so.
+    // x, y in design space and z = depth. In perspective a point before the near plane
+    // (or behind the camera) or past the far plane is not drawn: visible() says so.
     Vec3 toDesign(Vec3 world) const;
-    bool visible(Vec3 design) const { return !perspective || design.z >= nearClip; }
+    bool visible(Vec3 design) const { return !perspective || (design.z >= nearClip && design.z <= farClip); }
     // The inverse: design x, y at depth z back to the world.
     Vec3 toWorld(Vec3 designAndDepth) const;
 };

@@ -377,7 +377,10 @@ void DrawContext::drawFilled(const SpriteInfo& s, const Mat4& world, Vec2 size, 
         if (sPos < 0) sPos += 2 * kPi;
         if (sPos > 1e-5f && sPos < sweep) corners[nc++] = {sPos, {c.x + k.x, c.y + k.y}};
     }
-    std::sort(corners, corners + nc, [](const Stop& a, const Stop& b) { return a.s < b.s; });
+    // At most four corners: an insertion sort (std::sort on this tiny array trips a false
+    // -Warray-bounds in GCC 12's optimiser).
+    for (int i = 1; i < nc; ++i)
+        for (int j = i; j > 0 && corners[j].s < corners[j - 1].s; --j) std::swap(corners[j], corners[j - 1]);
     for (int i = 0; i < nc; ++i) stops[count++] = corners[i];
     stops[count++] = {sweep, edgePoint(a0 + dir * sweep)};
 

@@ -107,6 +107,7 @@ public:
     TextureRegion region(const SpriteInfo& sprite);
     TextureRegion region(DynamicTexture& texture);
 
+    // By name; an empty name, or no atlas at all, draws a plain quad of the colour.
     void drawSprite(std::string_view name, const Mat4& world, Vec2 size, Vec2 pivot, Color color,
                     bool flipX = false, bool flipY = false);
     void drawSprite(const SpriteInfo& sprite, const Mat4& world, Vec2 size, Vec2 pivot, Color color,

@@ -38,7 +38,8 @@ void EmojiTextShowScripts::burst(std::optional<eng::Vec3> worldAt) {
         sp_index = eng::Random::range(0, static_cast<int>(Sp.size()));
         if (auto* img = ImageSp.get()) img->setSprite(Sp[sp_index]);
     }
-    if (auto* t = praiseWord.get(); t && !words.empty()) t->setText(words[sp_index % words.size()]);
+    if (auto* t = praiseWord.get(); t && !words.empty())
+        t->setText(words[eng::Random::range(0, static_cast<int>(words.size()))]);
 
     // A level without the marker (or a scene without bursts) simply gets no burst.
     if (!worldAt || ParticelEmoji.empty()) {

@@ -29,7 +29,7 @@ public:
     eng::Ref<eng::Image> ImageSp;
     // The bursts; one of them is placed and shown each time.
     std::vector<eng::Ref<eng::GameObject>> ParticelEmoji;
-    // The praise pictures and the words written over them, picked by sp_index.
+    // The praise pictures (one picked by sp_index) and the words written over them.
     std::vector<std::string> Sp;
     std::vector<std::string> words;
     eng::Ref<eng::Text> praiseWord;

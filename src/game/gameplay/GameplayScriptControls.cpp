@@ -64,7 +64,9 @@ void GameplayScript::clearCurrentData() {
     auto& lv = m->level();
     eng::GameObject* firstStart = lv.mySplines[0].startPoint.get();
     bool firstStartShown = firstStart && firstStart->activeInHierarchy();
-    if (firstStartShown && mySplineIndex == 0 && currentStepIndexPainting == 0) return;
+    // The first path not yet started: nothing to take back (the markers serve every path, so
+    // the start marker alone does not tell).
+    if (firstStartShown && mySplineIndex == 0 && splineIndex == 0 && currentStepIndexPainting == 0) return;
     if (auto* u = undoBtn.get()) u->setInteractable(false);
     show(nextBtn_painting.get(), false);
     sendDesign("undo_click");

@@ -70,6 +70,7 @@ TEST_F(CameraTest, TurnedSpriteNarrowsInPerspective) {
     auto& cam = makeCamera({0, 0, -3000});
     cam.setOrthographic(false);
     cam.setFieldOfView(30);
+    cam.setFarClipPlane(10000);
     auto& obj = scene().create("card");
     auto& sr = obj.add<eng::SpriteRenderer>("card/front");
     sr.setSize({200, 300});
@@ -84,6 +85,27 @@ TEST_F(CameraTest, TurnedSpriteNarrowsInPerspective) {
     EXPECT_NEAR(drawnWidth(60) / flat, 0.5f, 0.02f);
     EXPECT_LT(drawnWidth(90), flat * 0.01f) << "edge on";
     EXPECT_NEAR(drawnWidth(180), flat, 0.01f) << "from behind: full width again";
+}
+
+TEST_F(CameraTest, PerspectiveDropsWhatIsBehindTheCameraOrTooFar) {
+    eng::NullRenderer out;
+    out.setRecording(true);
+    eng::RenderSystem render(&out);
+    auto& cam = makeCamera({0, 0, -10});
+    cam.setOrthographic(false);
+    cam.setFarClipPlane(100);
+    auto& obj = scene().create("card");
+    obj.add<eng::SpriteRenderer>("card").setSize({2, 2});
+    auto drawnTriangles = [&](Vec3 at) {
+        obj.transform().setLocalPosition(at);
+        engine.step();
+        size_t n = 0;
+        for (size_t i = 1; i < out.draws().size(); ++i) n += out.draws()[i].indices.size() / 3;
+        return n;
+    };
+    EXPECT_EQ(drawnTriangles({0, 0, 0}), 2u);
+    EXPECT_EQ(drawnTriangles({0, 0, -20}), 0u) << "behind the camera";
+    EXPECT_EQ(drawnTriangles({0, 0, 200}), 0u) << "past the far plane";
 }
 
 TEST_F(CameraTest, FacingAwayBetween90And270) {

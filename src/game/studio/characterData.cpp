@@ -1,0 +1,112 @@
+#include "game/studio/characterData.h"
+
+#include <charconv>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Prefs.h"
+#include "engine/tween/Animator.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "game/core/PrefKeys.h"
+#include "game/studio/CustomerTurn.h"
+#include "game/studio/LevelTattooSequence.h"
+
+namespace game {
+
+namespace {
+
+// "0.5,0.25,1" -> three numbers; false at the first piece that is not a number.
+bool parseRgb(const std::string& text, float out[3]) {
+    size_t pos = 0;
+    for (int i = 0; i < 3; ++i) {
+        size_t comma = text.find(',', pos);
+        if ((i < 2) != (comma != std::string::npos)) return false;
+        std::string piece = text.substr(pos, i < 2 ? comma - pos : std::string::npos);
+        while (!piece.empty() && piece.front() == ' ') piece.erase(0, 1);
+        while (!piece.empty() && piece.back() == ' ') piece.pop_back();
+        const char* b = piece.data();
+        const char* e = b + piece.size();
+        auto [end, ec] = std::from_chars(b, e, out[i]);
+        if (ec != std::errc() || end != e || piece.empty()) return false;
+        pos = comma + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
+void characterData::start() { zavrelCurrentLevel = eng::Prefs::getInt(keys::zavrelCurrentLevel); }
+
+void characterData::activeCurrentLevelTattoo() {
+    if (auto* seq = levelTattooSequence_OBJ.get()) seq->showMainLevel(zavrelCurrentLevel);
+}
+
+void characterData::showtattoFromStart() {
+    if (auto* t = tattoObj.get()) t->setActive(true);
+    placeCanvas();
+}
+
+void characterData::showtattoAfterPlayed() { placeCanvas(); }
+
+void characterData::tapBtnForDiffChrPosses() {
+    placeCanvas();
+    turnLocal(transform(), {0, poseAngle(posses_index), 0}, 0.25f);
+    int n = poseCount();
+    posses_index = n > 0 ? (posses_index + 1) % n : 0;
+}
+
+const tattoPositionAndRotation* characterData::placement(int pose) const {
+    if (tatto_pos_rot.empty()) return nullptr;
+    if (pose < 0 || pose >= static_cast<int>(tatto_pos_rot.size())) {
+        eng::Log::warning("customer " + gameObject().name() + " has no tattoo placement for pose " +
+                          std::to_string(pose) + "; using pose 0");
+        return &tatto_pos_rot.front();
+    }
+    return &tatto_pos_rot[static_cast<size_t>(pose)];
+}
+
+float characterData::poseAngle(int pose) const {
+    if (differentCharacterPoses.empty()) return 180;
+    if (pose < 0 || pose >= poseCount()) {
+        eng::Log::warning("customer " + gameObject().name() + " has no pose " + std::to_string(pose) +
+                          "; using pose 0");
+        return differentCharacterPoses.front();
+    }
+    return differentCharacterPoses[static_cast<size_t>(pose)];
+}
+
+int characterData::previousPose(int pose) const {
+    int n = poseCount();
+    if (n <= 0) return 0;
+    return pose <= 0 ? n - 1 : (pose - 1) % n;
+}
+
+void characterData::placeCanvas() {
+    eng::GameObject* canvas = Canvas_Obj.get();
+    const tattoPositionAndRotation* p = placement(posses_index);
+    if (!canvas || !p) return;
+    if (auto* bone = p->bodyPart.get(); bone && canvas->parent() != bone) canvas->setParent(bone, true);
+    canvas->transform().setLocalPosition(p->after_tattoPosition);
+    canvas->transform().setLocalEulerAngles(p->after_tattoRotation);
+    canvas->transform().setLocalScale(p->after_tattoScale);
+}
+
+void characterData::getColoredTheParts() {
+    zavrelCurrentLevel = eng::Prefs::getInt(keys::zavrelCurrentLevel);
+    if (gameLevels.empty()) return;
+    levelData& level = gameLevels.front();
+    if (auto* cg = level.canvasGroup.get()) {
+        if (auto* a = cg->get<eng::Animator>()) a->setEnabled(false);
+        if (auto* g = cg->get<eng::CanvasGroup>()) g->setAlpha(1);
+    }
+    for (auto& ref : level.coloredparts) {
+        eng::Image* img = ref.get();
+        if (!img) return;
+        std::string stored = eng::Prefs::getString(level.levelName + img->gameObject().name());
+        float rgb[3];
+        if (!parseRgb(stored, rgb)) return;  // the parts coloured so far keep their colour
+        img->setColor({rgb[0], rgb[1], rgb[2], 1});
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "game/gameplay/BlobIndex.h"
+#include "game/gameplay/PaintCanvas.h"
+
+namespace {
+
+TEST(BlobIndexTest, RoundedPositionsAreFoundOnce) {
+    struct Case { float in, out; };
+    for (Case c : {Case{1.234f, 1.23f}, Case{-0.004f, 0.0f}, Case{2.5f, 2.5f}, Case{7.126f, 7.13f}})
+        EXPECT_NEAR(game::BlobIndex::round2(c.in), c.out, 1e-5f) << c.in;
+    game::BlobIndex idx;
+    eng::Vec3 p{game::BlobIndex::round2(3.141f), game::BlobIndex::round2(-2.718f), 0};
+    EXPECT_TRUE(idx.insert(p));
+    EXPECT_FALSE(idx.insert(p));  // a second drag over the same spot adds nothing
+    EXPECT_TRUE(idx.insert({p.x + 0.01f, p.y, 0}));
+    EXPECT_EQ(idx.size(), 2u);
+}
+
+TEST(PaintCanvasTest, PaintStaysInsideTheArea) {
+    // A 40 x 40 square with a 10 x 10 hole in the middle.
+    game::Polygon sq;
+    sq.outer = {{-20, -20}, {20, -20}, {20, 20}, {-20, 20}};
+    sq.holes = {{{-5, -5}, {5, -5}, {5, 5}, {-5, 5}}};
+    game::PaintCanvas canvas({sq}, 2);
+    canvas.stamp({18, 0}, 8, eng::Color{1, 0, 0, 1});
+    canvas.stamp({0, 0}, 4, eng::Color{1, 0, 0, 1});
+    EXPECT_GT(canvas.paintAt({15, 0}), 200);
+    EXPECT_EQ(canvas.paintAt({22, 0}), 0);  // over the edge: masked
+    EXPECT_EQ(canvas.paintAt({0, 0}), 0);   // in the hole: masked
+    EXPECT_GT(canvas.coveredFraction(), 0.0f);
+    canvas.clear();
+    EXPECT_EQ(canvas.paintAt({15, 0}), 0);
+}
+
+}  // namespace
