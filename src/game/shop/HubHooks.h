@@ -24,6 +24,8 @@ struct HubHooks {
     std::function<void()> hideTutorial;
     // The reverse coin fly of the tutorial purchase (cash flying from the box to the tool).
     std::function<void()> moveBucksReverse;
+    // The coin fly into the cash box after the cash-for-a-video reward.
+    std::function<void()> moveBucks;
     // Speech bubbles shown instead of a gated panel.
     std::function<void()> showShopSpeechText, showStoreSpeechText;
     // Today's day number (1 on the first day). Unset: "topLevelNumber" + 1.

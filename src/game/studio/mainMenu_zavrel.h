@@ -29,7 +29,6 @@ class CanvasGroup;
 class Image;
 class ParticleSystem;
 class ScrollRect;
-class SpriteRenderer;
 class Text;
 }  // namespace eng
 
@@ -73,7 +72,7 @@ public:
 
     // Animator states of the customer template: the walking one, and the happy reactions
     // used in turn.
-    std::string walkedCustomerAnimator = "walk";
+    std::string walkedCustomerAnimator = "idle";
     std::vector<std::string> happyCustomerAnimator;
 
     std::vector<eng::Ref<eng::GameObject>> levelsGuess;  // request pictures by main level
@@ -97,7 +96,7 @@ public:
     eng::Ref<eng::Animator> shopAnimBtn, storeAnimBtn;
     eng::Ref<eng::ParticleSystem> shopParticles, storeParticles, shopOpenParticles, storeOpenParticles;
     eng::Ref<eng::AudioSource> openingSound;
-    eng::Ref<eng::SpriteRenderer> shopTutorial, tutorialFocusPoint_Sprite;
+    eng::Ref<eng::Image> shopTutorial, tutorialFocusPoint_Sprite;
     eng::Ref<eng::GameObject> tutorialFocusPoint, storeFocusPoint, shopFocusPoint, galleryFocusPoint;
     eng::Ref<eng::Image> fadeScreen;
     eng::Ref<eng::GameObject> catalogPanel, parentOBJ;
@@ -237,6 +236,8 @@ private:
     bool shopGated() const;
 
     eng::RoutineHandle reaction_;
+    eng::Ref<eng::GameObject> customer_;  // the customer created by the latest day set-up
+    eng::Vec3 playScale_{1, 1, 1}, vipScale_{1, 1, 1};
 };
 
 }  // namespace game

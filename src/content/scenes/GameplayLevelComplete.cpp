@@ -1,0 +1,403 @@
+// The drawing scene's rewards: the level complete screen (stars, reference and result
+// panels, the day's cash, gift bar, multiplier meter, claim box), the first-day gift
+// panel, the cash flight into the wallet and the praise burst of a finished path.
+//
+// Layout of the level complete screen (design px, y up, centre origin):
+//   banner y 720 · stars y 455-480 · panels y 130 · cash y -170 · gift bar y -290
+//   meter y -470 · claim button y -645 · no thanks y -800
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "content/scenes/GameplaySceneParts.h"
+#include "content/ui/Palette.h"
+#include "content/ui/UiBuilder.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundBank.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/tween/Animator.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RewardFly.h"
+#include "engine/ui/Text.h"
+#include "game/core/dontDestroyLevelScript.h"
+#include "game/core/dontDestroyScript.h"
+#include "game/emoji/EmojiTextShowScripts.h"
+#include "game/emoji/OverLayCalling.h"
+#include "game/gameplay/GameplayScript.h"
+#include "game/studio/MultiplierMeter.h"
+#include "game/studio/levelCompleteScreen.h"
+
+namespace content {
+namespace {
+
+using eng::GameObject;
+using eng::Vec2;
+using game::levelCompleteScreen;
+
+constexpr int kOverlayOrder = 950;  // above the wallet (900): cash lands on the cash box
+constexpr int kPraiseOrder = 15;    // between the game interface and the screens
+
+eng::AudioSource& sfx(GameObject& parent, const std::string& name, const std::string& clip, float volume = 1) {
+    auto& s = parent.addChild(name).add<eng::AudioSource>();
+    s.clip = eng::SoundBank::get(clip);
+    s.volume = volume;
+    return s;
+}
+
+// A one-shot burst of sprites flung up and out, falling back with gravity.
+eng::ParticleSystem& sparkBurst(GameObject& parent, const std::string& name, const std::string& sprite, int count,
+                                float speed, bool playOnShow) {
+    GameObject& o = ui::rect(parent, name, {0, 0}, {10, 10});
+    auto& ps = o.add<eng::ParticleSystem>();
+    auto& s = ps.settings();
+    s.sprite = sprite;
+    s.playOnAwake = playOnShow;
+    s.loop = false;
+    s.duration = 0.4f;
+    s.rateOverTime = 0;
+    s.bursts = {{0.0f, count}};
+    s.shapeRadius = 20;
+    s.startSpeed = {speed * 0.4f, speed};
+    s.startSize = {22, 46};
+    s.startRotation = {0, 360};
+    s.rotationSpeed = {-300, 300};
+    s.gravity = {0, -900};
+    s.drag = 1.2f;
+    s.lifetime = {0.7f, 1.2f};
+    s.alphaOverLifetime = {1, 0};
+    s.sizeOverLifetime = {1, 0.5f};
+    return ps;
+}
+
+// A labelled button whose action goes to the screen while it is alive.
+eng::Button& screenButton(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 pos, Vec2 size,
+                          levelCompleteScreen& screen, void (levelCompleteScreen::*action)(),
+                          const std::string& label = {}) {
+    eng::Ref<levelCompleteScreen> ref(&screen);
+    return ui::button(parent, name, sprite, pos, size, [ref, action] {
+        if (auto* s = ref.get()) (s->*action)();
+    }, label);
+}
+
+eng::Text& label(GameObject& parent, const std::string& name, const std::string& str, int px, Vec2 pos, Vec2 size,
+                 eng::Color colour = palette::white) {
+    auto& t = ui::text(parent, name, str, px, pos, size, colour);
+    if (colour.r > 0.9f && colour.g > 0.9f) t.setOutline(palette::ink, 4);
+    return t;
+}
+
+// Keeps a picture of any pixel size inside its holder's rect by scaling the picture.
+class FitInside : public eng::Component {
+public:
+    eng::Ref<eng::Image> picture;
+    void lateUpdate() override {
+        eng::Image* img = picture.get();
+        eng::RectTransform* box = gameObject().rectTransform();
+        if (!img || !box || !img->gameObject().rectTransform()) return;
+        Vec2 size = img->gameObject().rect().sizeDelta();
+        Vec2 room = box->sizeDelta();
+        if (size.x <= 0 || size.y <= 0) return;
+        float k = std::min(1.0f, std::min(room.x / size.x, room.y / size.y));
+        img->transform().setLocalScale(k);
+    }
+};
+
+// ---- the main panel ------------------------------------------------------------------------
+
+void buildStars(GameObject& root, levelCompleteScreen& screen) {
+    GameObject& row = ui::rect(root, "stars", {0, 460}, {700, 240});
+    // A slow glow behind the stars.
+    auto& glow = ui::image(row, "glow", "gameplay/sparkle", {0, 10}, {560, 560});
+    glow.setColor({1, 0.93f, 0.6f, 0.55f});
+    eng::tween::rotateLocal(glow.transform(), {0, 0, -360}, 9).setEase(eng::Ease::Linear).setLoops(-1);
+    const Vec2 at[3] = {{-205, -10}, {0, 22}, {205, -10}};
+    const float size[3] = {170, 215, 170};
+    const char* clips[3] = {"pop", "sparkle", "pop"};
+    for (int k = 0; k < 3; ++k) {
+        ui::image(row, "slot_" + std::to_string(k), "ui/star_off", at[k], {size[k], size[k]});
+        auto& star = ui::image(row, "star_" + std::to_string(k), "ui/star_on", at[k], {size[k], size[k]});
+        GameObject& s = star.gameObject();
+        s.transform().setLocalScale(0.0f);
+        // Once all three are in, each star sways gently.
+        auto& anim = s.add<eng::Animator>();
+        float phase = 0.15f * static_cast<float>(k);
+        anim.addState("shine", 2.4f, [phase](eng::Animator& a) {
+            a.transform().setLocalEulerAngles({0, 0, -5});
+            a.track(eng::tween::rotateLocal(a.transform(), {0, 0, 5}, 0.6f)
+                        .setEase(eng::Ease::InOutSine)
+                        .setDelay(phase)
+                        .setLoops(4, eng::LoopType::Yoyo));
+        }, {}, true);
+        anim.setEnabled(false);
+        auto& fx = sparkBurst(s, "burst", k == 1 ? "gameplay/sparkle" : "gameplay/confetti_" + std::to_string(k + 2), 18,
+                              700, false);
+        fx.gameObject().setActive(false);
+        screen.stars_new.push_back(&s);
+        screen.stars_par.push_back(&fx);
+        screen.stars_sound.push_back(&sfx(s, "sound", clips[k], 0.8f));
+        screen.stars.push_back(&s);
+    }
+    screen.starPlaceSound = screen.stars_sound.front();
+}
+
+GameObject& buildPanel(GameObject& root, const std::string& name, const std::string& title) {
+    GameObject& p = ui::rect(root, name, {0, 130}, {360, 440});
+    p.add<eng::Image>("gameplay/lc_panel").setType(eng::Image::Type::Sliced);
+    p.get<eng::Image>()->setRaycastTarget(false);
+    label(p, "title", title, 40, {0, 170}, {320, 60}, palette::purple);
+    return p;
+}
+
+void buildPanels(GameObject& root, levelCompleteScreen& screen) {
+    GameObject& todo = buildPanel(root, "toDoPanel", "REFERENCE");
+    // The picture takes the level's art at its own pixel size; its holder fits it in.
+    GameObject& holder = ui::rect(todo, "pictureHolder", {0, -20}, {300, 300});
+    auto& picture = ui::image(holder, "toDoImage", "logo/studio_logo", {0, 0}, {300, 300});
+    picture.setPreserveAspect(true);
+    holder.add<FitInside>().picture = &picture;
+    GameObject& done = buildPanel(root, "haveDonePanel", "YOURS");
+    ui::image(done, "tick", "ui/star_on", {0, -20}, {150, 150});
+    label(done, "caption", "Great job!", 44, {0, -165}, {320, 60}, palette::pink);
+    screen.toDoPanel = &todo;
+    screen.haveDonePanel = &done;
+    screen.toDoImage = &picture;
+}
+
+void buildRewardRow(GameObject& root, levelCompleteScreen& screen, GameObject*& centre) {
+    GameObject& row = ui::rect(root, "rewardRow", {0, -170}, {420, 110});
+    ui::image(row, "cash", "ui/cash", {-95, 0}, {126, 90});
+    label(row, "amount", "+" + std::to_string(levelCompleteScreen::kLevelReward), 72, {70, 0}, {240, 100}, palette::yellow)
+        .setOutline(palette::ink, 5);
+    centre = &row;
+
+    GameObject& gift = ui::rect(root, "giftBar", {-40, -290}, {600, 64});
+    ui::sliced(gift, "track", "gameplay/progress_bar_bg", {0, 0}, {600, 64});
+    auto& fill = ui::sliced(gift, "fill", "gameplay/progress_bar_fill", {0, 0}, {600, 64});
+    fill.setType(eng::Image::Type::Filled);
+    fill.setFillMethod(eng::FillMethod::Horizontal);
+    fill.setFillOrigin(0);
+    fill.setFillAmount(0);
+    auto& percent = label(gift, "percent", "0%", 40, {0, 2}, {300, 60});
+    ui::image(gift, "giftIcon", "gameplay/gift_box", {350, 6}, {130, 130});
+    screen.giftBar = &fill;
+    screen.giftBarPercenage = &percent;
+}
+
+void buildMeter(GameObject& root, levelCompleteScreen& screen) {
+    GameObject& meter = ui::rect(root, "multiplierMeter", {0, -470}, {900, 140});
+    auto& group = meter.add<eng::CanvasGroup>();
+    group.setAlpha(0);
+    group.setInteractable(false);
+    auto& anim = meter.add<eng::Animator>();
+    auto& m = meter.add<game::MultiplierMeter>();
+
+    GameObject& bar = ui::image(meter, "bar", "gameplay/multiplier_bar", {0, 0}, {900, 140}).gameObject();
+    m.zones = {{16, 186}, {186, 356}, {356, 544}, {544, 714}, {714, 884}};
+    const int factor[5] = {2, 3, 5, 3, 2};
+    for (size_t i = 0; i < m.zones.size(); ++i) {
+        float mid = (m.zones[i].from + m.zones[i].to) * 0.5f - 450;
+        auto& glow = ui::image(bar, "zoneGlow_" + std::to_string(i), "ui/white", {mid, 4},
+                               {m.zones[i].to - m.zones[i].from - 8, 96});
+        glow.setColor({1, 1, 1, 0.35f});
+        glow.gameObject().setActive(false);
+        m.zoneGlow.push_back(&glow.gameObject());
+        label(bar, "zone_" + std::to_string(i), "x" + std::to_string(factor[i]), 46, {mid, 4}, {150, 80});
+    }
+    auto& needle = ui::image(bar, "needle", "gameplay/multiplier_needle", {0, 4}, {64, 190});
+    needle.gameObject().rect().setPivot({0.5f, 0.37f});
+    m.needle = &needle.gameObject();
+
+    // Take the lit amount: a rewarded video pays it on top of the day's cash.
+    auto& claim = screenButton(meter, "claimMultiplied", "ui/btn_yellow", {0, -175}, {620, 150}, screen,
+                               &levelCompleteScreen::rewardedVideoForDoublePoints);
+    ui::image(claim.gameObject(), "video", "ui/icon_video", {-215, 8}, {96, 96});
+    ui::image(claim.gameObject(), "cash", "ui/cash", {195, 8}, {112, 80});
+    for (size_t i = 0; i < m.zones.size(); ++i) {
+        int amount = levelCompleteScreen::kLevelReward * factor[i];
+        auto& t = label(claim.gameObject(), "points_" + std::to_string(i), std::to_string(amount), 64, {-10, 8},
+                        {280, 110});
+        m.pointsText.push_back(&t);
+        screen.pointsText.push_back(&t);
+    }
+    m.placeAt(m.zones.front().from);
+    m.addSwing(anim);
+
+    auto& no = screenButton(meter, "noThanksBtn", "ui/btn_purple", {0, -330}, {400, 110}, screen,
+                            &levelCompleteScreen::claim_no_thanksFun, "No thanks");
+    no.transform().setLocalScale(0.0f);
+    screen.noThanksBtn = &no.gameObject();
+    screen.meterAnim = &anim;
+}
+
+// ---- the claim box -------------------------------------------------------------------------
+
+void buildClaimScreen(GameObject& root, levelCompleteScreen& screen) {
+    GameObject& claim = ui::fill(root, "claimScreen");
+    auto& group = claim.add<eng::CanvasGroup>();
+    group.setAlpha(0);
+    claim.setActive(false);
+    ui::block(claim, "dim", {0.08f, 0.04f, 0.16f, 0.8f});
+    label(claim, "title", "Mystery box!", 84, {0, 560}, {900, 130});
+    auto& items = ui::image(claim, "dummyBox_items", "gameplay/sparkle", {0, 120}, {620, 620});
+    items.setColor({1, 0.9f, 0.5f, 0.7f});
+    eng::tween::rotateLocal(items.transform(), {0, 0, 360}, 6).setEase(eng::Ease::Linear).setLoops(-1);
+    auto& box = ui::image(claim, "dummyBox", "gameplay/claim_box", {0, 120}, {340, 340});
+    auto& wobble = box.gameObject().add<eng::Animator>();
+    wobble.addState("idle", 1.2f, [](eng::Animator& a) {
+        a.transform().setLocalEulerAngles({0, 0, -4});
+        a.track(eng::tween::rotateLocal(a.transform(), {0, 0, 4}, 0.3f).setEase(eng::Ease::InOutSine).setLoops(4, eng::LoopType::Yoyo));
+    }, {}, true);
+    GameObject& opened = ui::rect(claim, "boxToOpen", {0, 120}, {400, 400});
+    ui::image(opened, "gift", "gameplay/gift_box", {0, 0}, {320, 320});
+    sparkBurst(opened, "confetti", "gameplay/confetti_1", 40, 1100, true);
+    opened.setActive(false);
+
+    auto& claimBtn = screenButton(claim, "claimBtn", "ui/btn_yellow", {0, -260}, {560, 150}, screen,
+                                  &levelCompleteScreen::rewardedVideoForClaimReward, "Open");
+    ui::image(claimBtn.gameObject(), "video", "ui/icon_video", {-200, 8}, {90, 90});
+    auto& front = ui::image(claim, "claimBtn_front", "gameplay/sparkle", {230, -200}, {120, 120});
+    auto& noFront = label(claim, "noThanks_front", "Free gifts inside!", 44, {0, -370}, {800, 70});
+    auto& again = ui::iconButton(claim, "restartBtn", "ui/btn_round_pink", "ui/icon_replay", {-380, 800}, 120, {});
+    {
+        eng::Ref<levelCompleteScreen> ref(&screen);
+        again.addListener([ref] {
+            if (auto* s = ref.get()) s->noThanksCliam_fun();
+        });
+    }
+    auto& noClaim = screenButton(claim, "noThanks_claim", "ui/btn_purple", {0, -500}, {400, 110}, screen,
+                                 &levelCompleteScreen::noThanksCliam_fun, "No thanks");
+    auto& next = screenButton(claim, "nextBtn_claim", "gameplay/btn_next", {0, -420}, {420, 150}, screen,
+                              &levelCompleteScreen::claim_nextBtnFun, "Next");
+    next.gameObject().setActive(false);
+
+    screen.claimScreen = &group;
+    screen.dummyBox = &box.gameObject();
+    screen.dummyBox_items = &items.gameObject();
+    screen.boxToOpen = &opened;
+    screen.claimBtn = &claimBtn.gameObject();
+    screen.claimBtn_front = &front.gameObject();
+    screen.noThanks_front = &noFront.gameObject();
+    screen.restartBtn = &again.gameObject();
+    screen.noThanks_claim = &noClaim.gameObject();
+    screen.nextBtn_claim = &next.gameObject();
+}
+
+// ---- the first-day gift panel --------------------------------------------------------------
+
+void buildFlagsPanel(GameObject& screens, levelCompleteScreen& screen) {
+    GameObject& panel = ui::fill(screens, "flagsSegmnetPanel");
+    panel.setActive(false);
+    ui::block(panel, "dim", {0.08f, 0.04f, 0.16f, 0.75f});
+    GameObject& card = ui::rect(panel, "card", {0, 40}, {900, 1100});
+    card.add<eng::Image>("ui/panel").setType(eng::Image::Type::Sliced);
+    card.get<eng::Image>()->setRaycastTarget(false);
+    label(card, "title", "A gift for you!", 70, {0, 462}, {800, 110});
+    label(card, "text", "Flag tattoos are now open in your studio.", 46, {0, -230}, {760, 140}, palette::ink)
+        .setWrap(true);
+    auto& glow = ui::image(card, "glow", "gameplay/sparkle", {0, 90}, {560, 560});
+    glow.setColor({1, 0.9f, 0.55f, 0.8f});
+    eng::tween::rotateLocal(glow.transform(), {0, 0, 360}, 8).setEase(eng::Ease::Linear).setLoops(-1);
+    // The box waits off to the right and slides in when the panel opens.
+    auto& box = ui::image(card, "giftBox", "gameplay/gift_box", {1200, 90}, {340, 340});
+    screenButton(card, "tapToContinue", "gameplay/btn_next", {0, -420}, {520, 150}, screen,
+                 &levelCompleteScreen::tapToContinueFun, "Continue");
+    screen.flagsSegmnetPanel = &panel;
+    screen.giftBox = &box.gameObject();
+}
+
+// ---- the cash flight and the praise --------------------------------------------------------
+
+void buildCashFlight(eng::Scene& scene, GameObject& startPoint) {
+    GameObject& root = ui::canvas(scene, "OverLayCalling", kOverlayOrder);
+    auto& overlay = root.add<game::OverLayCalling>();
+    auto& fly = root.add<eng::RewardFly>();
+    eng::RectTransform* target = nullptr;
+    if (auto* w = game::dontDestroyScript::instance.get())
+        if (GameObject* box = w->cashBox.get()) {
+            GameObject* icon = box->find("cashIcon");
+            target = icon && icon->rectTransform() ? icon->rectTransform() : box->rectTransform();
+        }
+    fly.addKind(game::OverLayCalling::kMoney, "ui/cash", {96, 68}, target);
+    fly.addKind(game::OverLayCalling::kCoinDiamond, "ui/coin", {76, 76}, target);
+    overlay.CoinsExample = &fly;
+    overlay.CenterPoint = &startPoint;
+    overlay.CenterPointspinWheel = &startPoint;
+}
+
+void buildPraise(GameplaySceneContext& ctx) {
+    GameObject& root = ui::canvas(ctx.scene, "EmojiTextShowScripts", kPraiseOrder);
+    auto& praise = root.add<game::EmojiTextShowScripts>();
+    praise.GameplayScriptOBJ = &ctx.gameplay;
+    const char* bursts[3][2] = {{"gameplay/sparkle", "gameplay/confetti_1"},
+                                {"gameplay/confetti_4", "gameplay/glitter"},
+                                {"gameplay/confetti_2", "gameplay/sparkle"}};
+    for (int i = 0; i < 3; ++i) {
+        GameObject& fx = ui::rect(root, "ParticelEmoji_" + std::to_string(i), {0, 0}, {10, 10});
+        sparkBurst(fx, "a", bursts[i][0], 16, 650, true);
+        sparkBurst(fx, "b", bursts[i][1], 12, 450, true);
+        fx.setActive(false);
+        praise.ParticelEmoji.push_back(&fx);
+    }
+    GameObject& word = ui::rect(root, "praise", {0, 560}, {500, 300});
+    auto& picture = word.add<eng::Image>("gameplay/praise_burst");
+    picture.setRaycastTarget(false);
+    auto& text = ui::text(word, "word", "Great!", 86, {0, 6}, {460, 140}, palette::white);
+    text.setOutline(palette::pink, 6);
+    word.setActive(false);
+    praise.rectTransform = &word;
+    praise.ImageSp = &picture;
+    praise.Sp = {"gameplay/praise_burst"};
+    praise.praiseWord = &text;
+    praise.words = {"Great!", "Awesome!", "Perfect!", "Nice!", "Super!", "Wow!"};
+    praise.hideAfter = 0.9f;
+    // The step sound is the drawing controller's praise sound, played by both.
+    praise.stepDoneSound = ctx.gameplay.stepDoneSound_praise;
+    eng::Ref<game::EmojiTextShowScripts> ref(&praise);
+    ctx.gameplay.hooks.playPraise = [ref](eng::Vec3 at) {
+        if (auto* p = ref.get()) p->PlayParticleEffectAt(at);
+    };
+}
+
+}  // namespace
+
+void buildLevelCompleteScreen(GameplaySceneContext& ctx) {
+    GameObject& screens = ctx.screens;
+    auto* main = screens.get<eng::CanvasGroup>();
+    if (!main) main = &screens.add<eng::CanvasGroup>();
+
+    GameObject& root = ui::fill(screens, "levelCompleteScreen");
+    root.setActive(false);
+    auto& group = root.add<eng::CanvasGroup>();
+    auto& screen = root.add<levelCompleteScreen>();
+    ui::block(root, "dim", {0.08f, 0.04f, 0.16f, 0.45f});
+
+    auto& banner = ui::image(root, "banner", "gameplay/level_complete_banner", {0, 720}, {900, 260});
+    label(banner.gameObject(), "title", "TATTOO DONE!", 76, {0, 28}, {640, 110});
+    screen.levelCompleteHeader = &banner.gameObject();
+
+    buildStars(root, screen);
+    buildPanels(root, screen);
+    GameObject* cashStart = nullptr;
+    buildRewardRow(root, screen, cashStart);
+    buildMeter(root, screen);
+    buildClaimScreen(root, screen);
+    buildFlagsPanel(screens, screen);
+
+    screen.levelCompleteScreen_canvasGroup = &group;
+    screen.mainCanvas = main;
+    // The finished drawing: the level carrier when the scene has one, else the level canvas.
+    if (auto* carrier = game::dontDestroyLevelScript::instance.get()) screen.dontDestroyCanvasLevel = &carrier->gameObject();
+    else screen.dontDestroyCanvasLevel = &ctx.levelCanvas;
+
+    buildCashFlight(ctx.scene, *cashStart);
+    buildPraise(ctx);
+    ctx.gameplay.levelCompleteScreen = &root;
+}
+
+}  // namespace content

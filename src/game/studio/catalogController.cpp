@@ -1,0 +1,117 @@
+#include "game/studio/catalogController.h"
+
+#include <charconv>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Prefs.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "game/ads/AdsManager.h"
+#include "game/ads/FirebaseInitialize.h"
+#include "game/core/GameManager.h"
+#include "game/core/PrefKeys.h"
+#include "game/settings/SoundManager.h"
+
+namespace game {
+
+void catalogController::awake() { instance = this; }
+
+void catalogController::start() {
+    invoke("updateTotalStars", 0.1f, [this] { updateTotalStars(); });
+}
+
+bool catalogController::parseColour(const std::string& text, eng::Color& out) {
+    int v[3];
+    const char* p = text.data();
+    const char* end = text.data() + text.size();
+    for (int i = 0; i < 3; ++i) {
+        while (p < end && *p == ' ') ++p;
+        auto [next, ec] = std::from_chars(p, end, v[i]);
+        if (ec != std::errc() || v[i] < 0 || v[i] > 255) return false;
+        p = next;
+        while (p < end && *p == ' ') ++p;
+        if (i < 2) {
+            if (p >= end || *p != ',') return false;
+            ++p;
+        }
+    }
+    if (p != end) return false;
+    out = eng::Color{v[0] / 255.0f, v[1] / 255.0f, v[2] / 255.0f, 1};
+    return true;
+}
+
+void catalogController::updateMyCatalog() {
+    int count = eng::Prefs::getInt(keys::currentLevelForCatalog);
+    eng::Log::debug("catatlog_current_index: " + std::to_string(count));
+    if (count <= 0) {
+        if (auto* o = catalog_itemNotFound.get()) o->setActive(true);
+        return;
+    }
+    // More customers than entries: the gallery shows every entry it has.
+    if (count > static_cast<int>(gameLevels.size())) count = static_cast<int>(gameLevels.size());
+    built_.resize(gameLevels.size(), false);
+    for (int i = 0; i < count; ++i) {
+        if (!built_[static_cast<size_t>(i)]) {
+            built_[static_cast<size_t>(i)] = true;
+            if (buildEntry) buildEntry(i);
+        }
+        if (auto* p = gameLevels[static_cast<size_t>(i)].catalogParent.get()) p->setActive(true);
+    }
+    if (auto* o = catalog_itemNotFound.get()) o->setActive(false);
+    parts.clear();
+    for (int i = 0; i < count; ++i) {
+        const Entry& e = gameLevels[static_cast<size_t>(i)];
+        for (auto& ref : e.coloredparts) {
+            eng::Image* part = ref.get();
+            if (!part) continue;
+            std::string text = eng::Prefs::getString(e.levelName + part->gameObject().name());
+            parts.push_back(text);
+            eng::Color c;
+            if (!parseColour(text, c)) return;
+            part->setColor(c);
+        }
+    }
+}
+
+void catalogController::updateTotalStars() {
+    if (auto* t = totatStarsText.get()) t->setText(std::to_string(GameManager::totalCatalogStars));
+}
+
+void catalogController::openCatalogPanel() {
+    eng::CanvasGroup* g = catalogPanel.get();
+    if (!g) return;
+    closing_ = false;
+    cancelInvoke("close_catalog_sub");
+    eng::tween::kill(g->gameObject());
+    g->setAlpha(0);
+    g->setBlocksRaycasts(true);
+    g->gameObject().setActive(true);
+    eng::tween::fade(*g, 1, 0.3f);
+    updateMyCatalog();
+    // The entries shown for the first time add their stars when they start.
+    cancelInvoke("updateTotalStars");
+    invoke("updateTotalStars", 0.1f, [this] { updateTotalStars(); });
+}
+
+void catalogController::closeCatalogPanel() {
+    if (closing_) return;
+    closing_ = true;
+    FirebaseInitialize::designEvent("catalog_btn_cross_click");
+    if (auto* ads = AdsManager::Instance.get())
+        if (ads->ShowAd()) ads->ShowInterstitial_ADMOB_TIMER("catalog_btn");
+    if (auto* s = SoundManager::Instance.get()) s->PlayButtonClickSound();
+    if (auto* g = catalogPanel.get()) g->setBlocksRaycasts(false);
+    HubHooks::call(hub.showFadeScreen);
+    invoke("close_catalog_sub", 1.0f, [this] { close_catalog_sub(); });
+}
+
+void catalogController::close_catalog_sub() {
+    closing_ = false;
+    if (auto* g = catalogPanel.get()) g->gameObject().setActive(false);
+    HubHooks::call(hub.showButtonsForMainMenu);
+}
+
+}  // namespace game

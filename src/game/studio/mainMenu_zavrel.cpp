@@ -1,0 +1,662 @@
+// The day loop: start, day set-up, a customer's arrival, the menu and play button, play,
+// receiving the served customer with its reaction, and skipping a VIP customer.
+#include "game/studio/mainMenu_zavrel.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Prefs.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/tween/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "game/ads/AdsManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/PrefKeys.h"
+#include "game/core/SceneNames.h"
+#include "game/core/dontDestroyLevelScript.h"
+#include "game/core/dontDestroyScript.h"
+#include "game/settings/SoundManager.h"
+#include "game/studio/CustomerTurn.h"
+#include "game/studio/HubMotion.h"
+#include "game/studio/LevelTattooSequence.h"
+#include "game/studio/StudioProgress.h"
+#include "game/studio/characterData.h"
+
+namespace game {
+
+using hub::anchorX;
+using hub::anchorY;
+using hub::setShown;
+
+namespace {
+
+constexpr const char* kIsIdle = "isIdle";
+constexpr const char* kGoAfterReaction = "goAfterReaction";
+constexpr float kDayLabelY = 922.75f;
+
+// Puts an animator on one of the customer's controllers (a state of its template).
+void applyController(eng::Animator* a, const std::string& state) {
+    if (!a || state.empty()) return;
+    a->setDefaultState(state);
+    if (a->hasState(state) && a->isActiveAndEnabled()) a->play(state);
+}
+
+void reloadBottomBanner() {
+    if (auto* ads = AdmobAdsManager::Instance.get()) {
+        ads->isCollapsibleBannerLoad = false;
+        ads->DestoryBannerBottom();
+        ads->requestBanners_seperate();
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- lifecycle
+
+void mainMenu_zavrel::awake() { instance = this; }
+
+void mainMenu_zavrel::onDestroy() {
+    if (instance.get() == this) instance = nullptr;
+}
+
+void mainMenu_zavrel::start() {
+    GameManager::totalCatalogStars = 0;
+    GameManager::flagsLevel_index = -1;
+    GameManager::smallLevel_levelIndex = -1;
+
+    if (auto* w = dontDestroyScript::instance.get()) {
+        w->enableCashBox();
+        w->updateMyWallet();
+    }
+    if (!AdsManager::Instance) eng::Time::setTargetFrameRate(60);
+
+    // First launch: the starting tools.
+    if (eng::Prefs::getInt(keys::assignTattooToolsFirstTime) == 0) {
+        eng::Prefs::setInt("sketch_gun_1", 1);
+        eng::Prefs::setInt("spray_1", 1);
+        eng::Prefs::setInt("spunch_1", 1);
+        eng::Prefs::setInt(keys::tatto_sketch_tool_index, 0);
+        eng::Prefs::setInt(keys::tatto_coloring_tool_index, 0);
+        eng::Prefs::setInt(keys::tatto_spray_tool_index, 0);
+        eng::Prefs::setInt(keys::tatto_spunch_tool_index, 0);
+        eng::Prefs::setInt(keys::assignTattooToolsFirstTime, 1);
+    }
+    if (auto* sm = SoundManager::Instance.get()) sm->switchBG_GameplayToMainMenu();
+
+    if (auto* b = playBtn.get()) playScale_ = b->transform().localScale();
+    if (auto* b = playBtn_vip.get()) vipScale_ = b->transform().localScale();
+
+    getStoreInfo();
+    startTheGame();
+
+    int day = dayNumber();
+    if (eng::Prefs::getInt(keys::isFlagsButtonDropped) == 1 && day >= 2) setFlagsButtonPlaced();
+    if (forceWorking() == 2) {
+        if (day <= 3) greyScale_storeBtnFun();
+        if (day <= 6) greyScale_shopBtnFun();
+    }
+}
+
+// ---------------------------------------------------------------- day set-up
+
+void mainMenu_zavrel::startTheGame() {
+    resetGuess();
+
+    if (isDebugMode) {
+        topLevelNum = zavrelCurrentLevel = zavrelCurrent_character = debugLevel;
+    } else {
+        topLevelNum = eng::Prefs::getInt(keys::topLevelNumber);
+        zavrelCurrentLevel = eng::Prefs::getInt(keys::zavrelCurrentLevel);
+        zavrelCurrent_character = eng::Prefs::getInt(keys::zavrelCurrentCharacter);
+    }
+    if (topLevelNum < 0) {
+        eng::Log::warning("studio: saved day " + std::to_string(topLevelNum) + " is negative; starting at day 1");
+        topLevelNum = 0;
+    }
+    zavrelCurrentLevel = StudioProgress::checkedIndex(zavrelCurrentLevel, totalMainLevels, "main level");
+    zavrelCurrent_character = StudioProgress::checkedIndex(zavrelCurrent_character, totalCharacters, "customer");
+
+    int day = dayNumber();
+    if (day >= 3) {
+        setFlagsButtonPlaced();
+        if (day == 5) {
+            eng::Prefs::setInt("sketch_gun_9", 1);
+            eng::Prefs::setInt("sketch_gun_10", 1);
+        }
+    }
+    if (day == 2 && eng::Prefs::getInt(keys::isLevel2FirstTime) == 0) {
+        eng::Prefs::setInt(keys::isLevel2FirstTime, 1);
+        eng::Prefs::setInt("sketch_gun_2", 1);
+        eng::Prefs::setInt(keys::tatto_sketch_tool_index, 1);
+        eng::Prefs::setInt(keys::tatto_coloring_tool_index, 1);
+    }
+    if (day == 3 && eng::Prefs::getInt(keys::isLevel3FirstTime) == 0) {
+        eng::Prefs::setInt(keys::isLevel3FirstTime, 1);
+        eng::Prefs::setInt("sketch_gun_3", 1);
+        eng::Prefs::setInt(keys::tatto_sketch_tool_index, 2);
+        eng::Prefs::setInt(keys::tatto_coloring_tool_index, 2);
+    }
+
+    if (auto* t = dayText.get()) t->setText("DAY " + std::to_string(day));
+    playVipLevel = StudioProgress::isVipDay(day);
+    GameManager::currentLevel = zavrelCurrentLevel;
+
+    prefabToInstantiate();
+    eng::GameObject* customer = currentCustomer();
+    if (!GameManager::isPlayBtnClicked) {
+        if (customer) {
+            customer->transform().setLocalPosition(walkPrefabInstantiatedPosition);
+            customer->transform().setLocalEulerAngles(walkPrefabInstantiatedRotation);
+            if (auto* a = walkCustomerAnim.get()) a->setBool(kIsIdle, true);
+            applyController(walkCustomerAnim.get(), walkedCustomerAnimator);
+            customer->setActive(true);
+        }
+        playSfx(characterComingSound.get());
+        cancelInvoke("walkedCustomer");
+        invoke("walkedCustomer", 0.5f, [this] { walkedCustomer(); });
+    } else {
+        receiveServedCustomer();
+    }
+}
+
+void mainMenu_zavrel::prefabToInstantiate() {
+    walkCustomerAnim = standedCustomerAnim = nullptr;
+    chr_data = chr_data_stand = nullptr;
+
+    std::string path = "Tatto Characters/" + std::to_string(zavrelCurrent_character);
+    const eng::Template* t = eng::Resources::exists(path) ? eng::Resources::load(path) : nullptr;
+    if (!t) {
+        eng::Log::warning("studio: no customer template \"" + path + "\"; using customer 0");
+        t = eng::Resources::exists("Tatto Characters/0") ? eng::Resources::load("Tatto Characters/0") : nullptr;
+    }
+    if (!t) {
+        eng::Log::error("studio: no customer templates at all; the studio stays empty");
+        return;
+    }
+    eng::GameObject& parent = characterParent ? *characterParent : gameObject();
+    eng::GameObject& obj = eng::Resources::instantiate(*t, parent);
+    obj.setActive(false);
+    eng::Animator* anim = obj.get<eng::Animator>();
+    walkCustomerAnim = standedCustomerAnim = anim;
+    characterData* data = obj.get<characterData>();
+    chr_data = chr_data_stand = data;
+    if (!data) eng::Log::warning("studio: customer template \"" + path + "\" has no characterData");
+    obj.transform().setLocalScale(PrefabStartScale);
+    customer_ = &obj;
+}
+
+eng::GameObject* mainMenu_zavrel::currentCustomer() const { return customer_.get(); }
+
+bool mainMenu_zavrel::isSpecialDay() const { return StudioProgress::isSpecialDay(dayNumber()); }
+
+// ---------------------------------------------------------------- arrival
+
+void mainMenu_zavrel::walkedCustomer() {
+    characterData::posses_index = 0;
+    if (auto* d = chr_data.get()) {
+        if (auto* t = d->tattoObj.get()) t->setActive(true);
+        d->activeCurrentLevelTattoo();
+    }
+    playSfx(footStepSound.get());
+    if (isSpecialDay()) {
+        if (auto* d = chr_data.get())
+            if (auto* seq = d->levelTattooSequence_OBJ.get()) seq->disableAllMainFlags();
+        setShown(guessImage, false);
+    }
+    auto startWalk = [this] {
+        if (auto* a = walkCustomerAnim.get()) a->setBool(kIsIdle, false);
+        letsMoveChar();
+    };
+    eng::GameObject* l = leftDoor.get();
+    eng::GameObject* r = rightDoor.get();
+    if (l && r && l->rectTransform() && r->rectTransform()) {
+        anchorX(l->rect(), -120, 0.5f);
+        anchorX(r->rect(), 120, 0.5f).onComplete(startWalk);
+    } else {
+        startWalk();
+    }
+}
+
+void mainMenu_zavrel::letsMoveChar() {
+    invoke("close_the_door_fun", 1.0f, [this] { close_the_door_fun(); });
+    characterData* d = chr_data.get();
+    if (d) {
+        characterData::posses_index = d->poseToPlay;
+        d->showtattoFromStart();
+    }
+    eng::GameObject* customer = currentCustomer();
+    if (!customer) return;
+    eng::tween::scale(customer->transform(), walkPrefabDestinationScale, 2.0f).setEase(eng::Ease::Linear);
+    eng::tween::moveLocal(customer->transform(), walkPrefabDestinationPosition, 2.0f)
+        .setEase(eng::Ease::Linear)
+        .onComplete([this] { arrivedAtDestination(); });
+}
+
+void mainMenu_zavrel::close_the_door_fun() {
+    eng::GameObject* l = leftDoor.get();
+    eng::GameObject* r = rightDoor.get();
+    if (!l || !r || !l->rectTransform() || !r->rectTransform()) return;
+    anchorX(l->rect(), 25, 0.5f);
+    anchorX(r->rect(), -25, 0.5f);
+}
+
+void mainMenu_zavrel::arrivedAtDestination() {
+    if (!GameManager::isPlayBtnClicked && zavrelCurrentLevel < static_cast<int>(levelsGuess.size()))
+        setShown(levelsGuess[static_cast<size_t>(zavrelCurrentLevel)], true);
+    if (auto* s = footStepSound.get()) s->stop();
+    if (auto* a = walkCustomerAnim.get()) a->setBool(kIsIdle, true);
+    eng::GameObject* customer = currentCustomer();
+    if (!customer) return;
+    turnLocal(customer->transform(), {0, -180, 0}, 0.25f).onComplete([this] { turnedToPlayer(); });
+}
+
+void mainMenu_zavrel::turnedToPlayer() {
+    if (characterData* d = chr_data.get(); d && d->voiceOverSound) {
+        if (auto* lips = d->lipsAnim.get()) {
+            lips->gameObject().setActive(true);
+            lips->setEnabled(true);
+        }
+        d->voiceOverSound->play();
+        playBtnDelay = d->lipAnimDuration - 0.5f;
+        if (playBtnDelay < 0) playBtnDelay = 0;
+        eng::Ref<characterData> ref(d);
+        invoke("lipsOff", d->lipAnimDuration, [ref] {
+            if (auto* dd = ref.get())
+                if (auto* lips = dd->lipsAnim.get()) lips->setEnabled(false);
+        });
+    }
+    if (auto* g = canvas_group.get()) {
+        g->setInteractable(true);
+        eng::tween::fade(*g, 1, 0.5f);
+    }
+    playSfx(guessSound.get());
+    if (isSpecialDay()) assignSpecialTattoosToPanel();
+    else showButtonsForMainMenu(false);
+
+    setShown(ThankYouText, false);
+    if (eng::GameObject* bubble = guessImage.get()) {
+        eng::tween::kill(*bubble);
+        eng::tween::scale(bubble->transform(), {1, 1, 1}, 0.5f).setEase(eng::Ease::OutBack).onComplete([this] {
+            if (auto* d = chr_data.get()) d->tapBtnForDiffChrPosses();
+            if (zavrelCurrentLevel < static_cast<int>(levelsGuess_anims.size()))
+                if (auto* a = levelsGuess_anims[static_cast<size_t>(zavrelCurrentLevel)].get()) a->setEnabled(true);
+            if (auto* p = possesBtn.get()) {
+                p->gameObject().setActive(true);
+                p->setInteractable(true);
+            }
+        });
+    }
+}
+
+// ---------------------------------------------------------------- the menu
+
+void mainMenu_zavrel::hideMainMenuButtons() {
+    for (auto* b : {playBtn.get(), playBtn_vip.get()}) {
+        if (!b) continue;
+        eng::tween::kill(b->gameObject());
+        b->gameObject().setActive(false);
+    }
+    setShown(dayPanelParent, false);
+    if (auto* o = showBtn_new.get()) anchorX(o->rect(), -170, 0.3f);
+    if (auto* o = storeBtn_new.get()) anchorX(o->rect(), -170, 0.3f);
+    if (auto* o = galleryBtn_new.get()) anchorX(o->rect(), 170, 0.3f);
+    if (auto* o = noAdsBtn_new.get()) anchorX(o->rect(), 170, 0.3f);
+}
+
+void mainMenu_zavrel::showButtonsForMainMenu(bool /*value*/) {
+    int day = dayNumber();
+    if (day == 2) showFlagsBtn();
+    if (day >= 2) {
+        if (eng::Animator* fa = flagsBtn.get(); fa && fa->gameObject().rectTransform()) {
+            eng::Ref<eng::Animator> ref(fa);
+            anchorX(fa->gameObject().rect(), 78.1f, 0.3f).onComplete([ref] {
+                if (auto* a = ref.get()) a->setEnabled(true);
+            });
+        }
+    }
+    if (auto* o = showBtn_new.get()) anchorX(o->rect(), 0, 0.3f);
+    if (auto* o = galleryBtn_new.get()) anchorX(o->rect(), 0, 0.3f);
+    if (auto* o = storeBtn_new.get()) anchorX(o->rect(), 0, 0.5f).setDelay(0.2f);
+    if (auto* o = noAdsBtn_new.get()) {
+        anchorX(o->rect(), 0, 0.5f).setDelay(0.2f).onComplete([this] { showPlayBtn(); });
+    } else {
+        showPlayBtn();
+    }
+    if (auto* g = buttonsInCanvasGroup.get()) {
+        g->setInteractable(true);
+        g->setBlocksRaycasts(true);
+    }
+    if (auto* b = playBtn.get()) b->setInteractable(true);
+}
+
+void mainMenu_zavrel::showPlayBtn() {
+    if (!playVipLevel) {
+        cancelInvoke("showPlayButton");
+        invoke("showPlayButton", playBtnDelay, [this] { showPlayButton(); });
+        return;
+    }
+    if (eng::Button* vip = playBtn_vip.get()) {
+        if (vip->gameObject().activeSelf()) return;
+        revealPlayButton(*vip, true);
+    }
+}
+
+void mainMenu_zavrel::showPlayButton() {
+    eng::Button* b = playBtn.get();
+    if (!b || b->gameObject().activeSelf()) return;
+    revealPlayButton(*b, false);
+}
+
+void mainMenu_zavrel::revealPlayButton(eng::Button& button, bool vip) {
+    // The authored scale is read once at start, so a button hidden mid-pulse comes back at
+    // its own size rather than at the pulse's.
+    tempScale = vip ? vipScale_ : playScale_;
+    eng::GameObject& obj = button.gameObject();
+    eng::tween::kill(obj);
+    obj.transform().setLocalScale({0, 0, 0});
+    checkStoreRegistration();
+    checkShopRegistration();
+    obj.setActive(true);
+    button.setInteractable(true);
+    eng::Ref<eng::Button> ref(&button);
+    eng::tween::scale(obj.transform(), tempScale, 0.5f).setEase(eng::Ease::OutBack).onComplete([this, ref, vip] {
+        if (eng::GameObject* label = dayPanelParent.get()) {
+            label->setActive(true);
+            if (auto* p = dayPanel.get(); p && p->rectTransform()) anchorY(p->rect(), kDayLabelY, 0.3f);
+        }
+        eng::Button* b = ref.get();
+        if (!b) return;
+        pulse(*b);
+        if (vip) {
+            invoke("showSkip", 1.0f, [this] {
+                if (!playVipLevel) return;
+                if (eng::Button* s = skipBtn.get()) {
+                    s->gameObject().setActive(true);
+                    s->setInteractable(true);
+                }
+            });
+        }
+    });
+}
+
+void mainMenu_zavrel::pulse(eng::Button& button) {
+    float s = tempScale.x + buttonScaleValue;
+    eng::tween::scale(button.transform(), {s, s, s}, 0.5f).setLoops(-1, eng::LoopType::Yoyo);
+}
+
+// ---------------------------------------------------------------- play
+
+void mainMenu_zavrel::playBtnFun() {
+    GameManager::isRewardedForVipClient = false;
+    GameManager::isPlayBtnClicked = true;
+    if (auto* g = canvas_group.get()) {
+        g->setInteractable(false);
+        eng::tween::fade(*g, 0, 0.3f);
+    }
+    if (auto* w = dontDestroyScript::instance.get()) w->disbleCashBox();
+    for (auto* b : {playBtn.get(), playBtn_vip.get()}) {
+        if (!b) continue;
+        eng::tween::kill(b->gameObject());
+        b->gameObject().setActive(false);
+    }
+    setShown(skipBtn, false);
+    setShown(guessImage, false);
+    playSfx(playBtnZoomSound.get());
+    startDrawingScene();
+}
+
+void mainMenu_zavrel::startDrawingScene() {
+    if (auto* w = dontDestroyScript::instance.get()) w->playBtnFadeScreenEffect();
+    reloadBottomBanner();
+    cancelInvoke("showTransitionLayer");
+    invoke("showTransitionLayer", 1.0f, [this] { showTransitionLayer(); });
+}
+
+void mainMenu_zavrel::showTransitionLayer() { eng::Engine::get().scenes().loadScene(scenes::Gameplay); }
+
+void mainMenu_zavrel::playRewardedVideo_VIPClient() {
+    AdsManager* ads = AdsManager::Instance.get();
+    if (!ads) return;  // without the ad facade a VIP customer can only be skipped
+    GameManager::isRewardedForVipClient = true;
+    // The design event "rewarded_for_vip_client_<day>" goes with the analytics work.
+    ads->ShowRewardedVideo("rewarded_for_vip_client");
+}
+
+// ---------------------------------------------------------------- receiving the served customer
+
+void mainMenu_zavrel::receiveServedCustomer() {
+    characterData* d = chr_data.get();
+    int pose = d ? d->poseToPlay : 0;
+    characterData::posses_index = pose;
+    if (d) {
+        if (auto* lips = d->lipsAnim.get()) lips->gameObject().setActive(false);
+        d->showtattoAfterPlayed();
+    }
+    eng::Prefs::setInt(keys::currentLevelForCatalog, eng::Prefs::getInt(keys::currentLevelForCatalog) + 1);
+    characterPosIndex = d ? d->previousPose(pose) : 0;
+    GameManager::isPlayBtnClicked = false;
+
+    eng::Ref<eng::GameObject> customer(currentCustomer());
+    eng::Ref<characterData> dref(d);
+    int posIndex = characterPosIndex;
+    invoke("servedPose", 0.01f, [customer, dref, posIndex] {
+        eng::GameObject* c = customer.get();
+        characterData* cd = dref.get();
+        if (c && cd) c->transform().setLocalEulerAngles({0, cd->poseAngle(posIndex), 0});
+    });
+    if (eng::GameObject* cam = cameraObj.get()) {
+        if (!levelRotations.empty()) cam->transform().setLocalEulerAngles(levelRotations.front());
+        if (d)
+            if (const tattoPositionAndRotation* p = d->placement(characterPosIndex))
+                cam->transform().setLocalPosition(p->cameraZoomPosition);
+    }
+
+    setShown(ThankYouText, true);
+    if (eng::GameObject* bubble = guessImage.get()) {
+        bubble->setActive(true);
+        eng::tween::kill(*bubble);
+        eng::tween::scale(bubble->transform(), {1, 1, 1}, 0.5f).setEase(eng::Ease::OutBack).onComplete([this] {
+            playSfx(thankYouSound.get());
+        });
+    }
+    stopRoutine(reaction_);
+    reaction_ = startRoutine(showCustomerReaction());
+}
+
+eng::Routine mainMenu_zavrel::showCustomerReaction() {
+    // First step: the served customer moves to the backup fields, shows the drawing on its
+    // body and cheers; the counters move on.
+    chr_data_stand_backup = chr_data_stand;
+    standedCustomerAnim_backup = standedCustomerAnim;
+    walkCustomerAnim_backup = walkCustomerAnim;
+    tempOBJ = currentCustomer();
+    int reactions = static_cast<int>(happyCustomerAnimator.size());
+    int reactionIndex = eng::Prefs::getInt(keys::happyCustomerAnimIndex);
+    if (reactions > 0 && (reactionIndex < 0 || reactionIndex >= reactions)) {
+        eng::Log::warning("studio: saved reaction index " + std::to_string(reactionIndex) + " is past the " +
+                          std::to_string(reactions) + " reactions; using 0");
+        reactionIndex = 0;
+    }
+
+    if (eng::GameObject* served = tempOBJ.get()) {
+        served->transform().setLocalPosition(standPrefabInstantiatedPosition);
+        served->transform().setLocalScale(standPrefabInstantiatedPosition_scale);
+        if (reactions > 0) applyController(standedCustomerAnim_backup.get(), happyCustomerAnimator[static_cast<size_t>(reactionIndex)]);
+        served->transform().setLocalEulerAngles({0, 180, 0});
+        served->setActive(true);
+    }
+    characterData* sd = chr_data_stand_backup.get();
+    if (dontDestroyLevelScript* carrier = dontDestroyLevelScript::instance.get(); carrier && sd) {
+        const tattoPositionAndRotation* p = sd->placement(sd->poseToPlay);
+        eng::GameObject* bone = p ? p->bodyPart.get() : nullptr;
+        eng::GameObject* canvas = sd->Canvas_Obj.get();
+        if (!bone && canvas) bone = canvas->parent();
+        if (bone && canvas) {
+            // The carrier was the drawing scene's screen canvas; on the body it is drawn in
+            // the room, through the camera.
+            if (auto* cv = carrier->canvasOBJ.get()) cv->setMode(eng::Canvas::Mode::World);
+            if (auto* cv = carrier->gameObject().get<eng::Canvas>()) cv->setMode(eng::Canvas::Mode::World);
+            eng::Vec3 pos = canvas->rectTransform() ? canvas->rect().anchoredPosition3D()
+                                                    : canvas->transform().localPosition();
+            carrier->changeParentFun(bone->transform(), pos, canvas->transform().localEulerAngles(),
+                                     canvas->transform().localScale());
+            showTattoo();
+        }
+    }
+    if (sd)
+        if (auto* t = sd->tattoObj.get()) t->setActive(true);
+    if (eng::GameObject* cam = cameraObj.get()) {
+        eng::tween::rotateLocal(cam->transform(), cameraDefaultRotation, 1.35f).setEase(eng::Ease::Linear);
+        eng::tween::moveLocal(cam->transform(), cameraDefaultPosition, 1.35f).setEase(eng::Ease::Linear);
+    }
+    if (eng::GameObject* served = tempOBJ.get()) turnLocal(served->transform(), {0, 180, 0}, 0.25f);
+    if (sfxOn())
+        if (auto* p = happyParticles.get()) p->play();
+
+    advanceCharacter();
+    bool servedFlag = GameManager::isFlagsLevel;
+    bool servedSmall = GameManager::isSmallLevelStart;
+    if (servedFlag) {
+        GameManager::isFlagsLevel = false;
+        eng::Prefs::setInt(keys::isFlagsButtonDropped, 1);
+    }
+    if (servedSmall) {
+        eng::Prefs::setInt(keys::specialLevelPlayedOnce, 1);
+        GameManager::isSmallLevelStart = false;
+        if (!GameManager::smallTattooName.empty()) eng::Prefs::setInt(GameManager::smallTattooName, 1);
+    }
+    if (!servedFlag && !servedSmall) advanceMainLevel();
+    advanceDay();
+    co_await eng::seconds(1);
+
+    // Second step: the next customer is made and walks in; the bubble closes.
+    startTheGame();
+    setShown(ThankYouText, true);
+    if (eng::GameObject* bubble = guessImage.get()) {
+        eng::tween::kill(*bubble);
+        eng::tween::scale(bubble->transform(), {0, 0, 0}, 0.5f).setEase(eng::Ease::InBack);
+    }
+    co_await eng::seconds(1);
+
+    // Third step: the served customer turns and walks out.
+    if (reactions > 0) eng::Prefs::setInt(keys::happyCustomerAnimIndex, (reactionIndex + 1) % reactions);
+    if (auto* a = standedCustomerAnim_backup.get()) a->setBool(kGoAfterReaction, true);
+    eng::GameObject* served = tempOBJ.get();
+    if (!served) co_return;
+    eng::Ref<eng::GameObject> leaving(served);
+    turnLocal(served->transform(), {0, 90, 0}, 0.25f).onComplete([this, leaving] {
+        invoke("happyParticlesOff", 1.0f, [this] {
+            if (auto* p = happyParticles.get()) p->stop();
+        });
+        eng::GameObject* l = leaving.get();
+        if (!l) return;
+        eng::tween::moveLocal(l->transform(), leavePosition, 1.0f).setEase(eng::Ease::Linear).onComplete([this, leaving] {
+            invoke("destroyTattooCanvas", 0.5f, [this] { destroyTattooCanvas(); });
+            if (auto* l2 = leaving.get()) {
+                eng::destroy(*l2);
+            }
+        });
+    });
+}
+
+void mainMenu_zavrel::showTattoo() {
+    dontDestroyLevelScript* carrier = dontDestroyLevelScript::instance.get();
+    if (!carrier) return;
+    carrier->gameObject().setActive(true);
+    if (auto* level = carrier->levelObject.get()) {
+        level->transform().setLocalScale({0.25f, 0.25f, 0.25f});
+        level->setActive(true);
+    }
+}
+
+void mainMenu_zavrel::destroyTattooCanvas() { dontDestroyLevelScript::destroyInstance(); }
+
+// ---------------------------------------------------------------- counters
+
+void mainMenu_zavrel::advanceCharacter() {
+    int stored = eng::Prefs::getInt(keys::zavrelCurrentCharacter);
+    zavrelCurrent_character = StudioProgress::nextWrapped(stored, totalCharacters, "customer");
+    eng::Prefs::setInt(keys::zavrelCurrentCharacter, zavrelCurrent_character);
+}
+
+void mainMenu_zavrel::advanceMainLevel() {
+    int stored = eng::Prefs::getInt(keys::zavrelCurrentLevel);
+    int next = StudioProgress::nextMainLevel(stored, totalMainLevels, isAllLevelsCompleted);
+    eng::Prefs::setInt(keys::zavrelCurrentLevel, next);
+}
+
+void mainMenu_zavrel::advanceDay() {
+    topLevelNum = eng::Prefs::getInt(keys::topLevelNumber) + 1;
+    eng::Prefs::setInt(keys::topLevelNumber, topLevelNum);
+}
+
+// ---------------------------------------------------------------- skip
+
+void mainMenu_zavrel::skipBtnFun() {
+    playVipLevel = false;
+    hideMainMenuButtons();
+    chr_data_stand_backup = chr_data_stand;
+    standedCustomerAnim_backup = standedCustomerAnim;
+    walkCustomerAnim_backup = walkCustomerAnim;
+    tempOBJ = currentCustomer();
+    cancelInvoke("showSkip");
+    setShown(skipBtn, false);
+    if (eng::GameObject* bubble = guessImage.get()) {
+        eng::tween::kill(*bubble);
+        bubble->transform().setLocalScale({0, 0, 0});
+    }
+    if (eng::Button* vip = playBtn_vip.get()) {
+        eng::tween::kill(vip->gameObject());
+        vip->gameObject().setActive(false);
+        vip->transform().setLocalScale({0, 0, 0});
+    }
+
+    if (eng::GameObject* vipCustomer = tempOBJ.get()) {
+        vipCustomer->transform().setLocalPosition(standPrefabInstantiatedPosition);
+        vipCustomer->transform().setLocalScale(standPrefabInstantiatedPosition_scale);
+        int reactions = static_cast<int>(happyCustomerAnimator.size());
+        int idx = eng::Prefs::getInt(keys::happyCustomerAnimIndex);
+        if (reactions > 0) {
+            if (idx < 0 || idx >= reactions) idx = 0;
+            applyController(standedCustomerAnim_backup.get(), happyCustomerAnimator[static_cast<size_t>(idx)]);
+        }
+        if (auto* a = standedCustomerAnim_backup.get()) a->setBool(kGoAfterReaction, true);
+        eng::Ref<eng::GameObject> leaving(vipCustomer);
+        turnLocal(vipCustomer->transform(), {0, 90, 0}, 0.25f).onComplete([this, leaving] {
+            playSfx(footStepSound.get());
+            eng::GameObject* l = leaving.get();
+            if (!l) return;
+            eng::tween::moveLocal(l->transform(), leavePosition, 1.0f).setEase(eng::Ease::Linear).onComplete([leaving] {
+                if (auto* l2 = leaving.get()) {
+                    l2->setActive(false);
+                    eng::destroy(*l2);
+                }
+            });
+        });
+    }
+
+    advanceDay();
+    advanceMainLevel();
+    advanceCharacter();
+    startTheGame();
+}
+
+// ---------------------------------------------------------------- small helpers
+
+bool mainMenu_zavrel::sfxOn() const { return eng::Prefs::getInt(keys::soundSfx) == 0; }
+
+void mainMenu_zavrel::playSfx(eng::AudioSource* s) const {
+    if (s && sfxOn()) s->play();
+}
+
+int mainMenu_zavrel::forceWorking() const { return eng::Prefs::getInt(keys::ForceWorking); }
+
+}  // namespace game
