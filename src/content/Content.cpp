@@ -4,6 +4,7 @@
 
 #include "content/scenes/GameplaySceneBuilder.h"
 #include "content/scenes/SceneBuilders.h"
+#include "content/shops/ShopBuilders.h"
 #include "engine/core/Scene.h"
 #include "game/core/SceneNames.h"
 
@@ -24,9 +25,7 @@ void registerAll() {
     SceneManager::registerScene(s::PuzzleEmoji, [](eng::Scene& sc) {
         buildComingSoonScene(sc, "Emoji Puzzle", "Link the emojis that belong together. Opening soon!");
     });
-    SceneManager::registerScene(s::LevelSelection, [](eng::Scene& sc) {
-        buildComingSoonScene(sc, "Levels", "The puzzle level board is on its way.");
-    });
+    SceneManager::registerScene(s::LevelSelection, shops::buildLevelSelectionScene);
     registerGameplayScene(std::string(TS_ASSET_DIR) + "/levels");
 }
 

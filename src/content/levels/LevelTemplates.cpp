@@ -19,6 +19,7 @@
 #include "engine/spline/SplinePath.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "game/gameplay/GameplayScript.h"
 #include "game/gameplay/LevelsManager.h"
 #include "game/gameplay/PaintLayer.h"
 #include "game/gameplay/ShapeRaster.h"
@@ -99,8 +100,10 @@ eng::GameObject& marker(eng::GameObject& parent, const std::string& name, const 
     eng::GameObject& m = node(parent, name, false);
     m.setTag(name);
     m.rect().setAnchoredPosition(at);
-    auto& sr = m.add<eng::SpriteRenderer>(sprite);
-    sr.setSize({size, size});
+    // The picture sits on its own child so that the marker's pop-in animation scales only
+    // the picture: the trigger keeps its full size from the first frame the marker shows.
+    eng::GameObject& icon = node(m, game::GameplayScript::kMarkerIcon);
+    icon.add<eng::SpriteRenderer>(sprite).setSize({size, size});
     auto& box = m.add<eng::BoxCollider>();
     box.setSize({size * 0.8f, size * 0.8f, 200});
     box.setTrigger(true);

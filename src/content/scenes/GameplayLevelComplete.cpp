@@ -313,18 +313,30 @@ void buildFlagsPanel(GameObject& screens, levelCompleteScreen& screen) {
 
 // ---- the cash flight and the praise --------------------------------------------------------
 
+// Points the reward flight at the wallet's cash box. The wallet is a persistent object that
+// may be built in this very scene, so it is looked up once everything is awake.
+class AimAtCashBox : public eng::Component {
+public:
+    eng::Ref<eng::RewardFly> fly;
+    void start() override {
+        eng::RewardFly* f = fly.get();
+        auto* w = game::dontDestroyScript::instance.get();
+        GameObject* box = w ? w->cashBox.get() : nullptr;
+        if (!f || !box) return;
+        GameObject* icon = box->find("cashIcon");
+        eng::RectTransform* target = icon && icon->rectTransform() ? icon->rectTransform() : box->rectTransform();
+        f->setTarget(game::OverLayCalling::kMoney, target);
+        f->setTarget(game::OverLayCalling::kCoinDiamond, target);
+    }
+};
+
 void buildCashFlight(eng::Scene& scene, GameObject& startPoint) {
     GameObject& root = ui::canvas(scene, "OverLayCalling", kOverlayOrder);
     auto& overlay = root.add<game::OverLayCalling>();
     auto& fly = root.add<eng::RewardFly>();
-    eng::RectTransform* target = nullptr;
-    if (auto* w = game::dontDestroyScript::instance.get())
-        if (GameObject* box = w->cashBox.get()) {
-            GameObject* icon = box->find("cashIcon");
-            target = icon && icon->rectTransform() ? icon->rectTransform() : box->rectTransform();
-        }
-    fly.addKind(game::OverLayCalling::kMoney, "ui/cash", {96, 68}, target);
-    fly.addKind(game::OverLayCalling::kCoinDiamond, "ui/coin", {76, 76}, target);
+    fly.addKind(game::OverLayCalling::kMoney, "ui/cash", {96, 68});
+    fly.addKind(game::OverLayCalling::kCoinDiamond, "ui/coin", {76, 76});
+    root.add<AimAtCashBox>().fly = &fly;
     overlay.CoinsExample = &fly;
     overlay.CenterPoint = &startPoint;
     overlay.CenterPointspinWheel = &startPoint;
@@ -378,7 +390,9 @@ void buildLevelCompleteScreen(GameplaySceneContext& ctx) {
     ui::block(root, "dim", {0.08f, 0.04f, 0.16f, 0.45f});
 
     auto& banner = ui::image(root, "banner", "gameplay/level_complete_banner", {0, 720}, {900, 260});
-    label(banner.gameObject(), "title", "TATTOO DONE!", 76, {0, 28}, {640, 110});
+    auto& title = label(banner.gameObject(), "title", "TATTOO DONE!", 72, {0, 30}, {700, 100});
+    title.setWrap(false);
+    title.setBestFit(true, 40);
     screen.levelCompleteHeader = &banner.gameObject();
 
     buildStars(root, screen);
@@ -391,9 +405,10 @@ void buildLevelCompleteScreen(GameplaySceneContext& ctx) {
 
     screen.levelCompleteScreen_canvasGroup = &group;
     screen.mainCanvas = main;
-    // The finished drawing: the level carrier when the scene has one, else the level canvas.
+    // The finished drawing: the level carrier when the scene has one, else the rect that
+    // holds the placed level (the level canvas itself always covers the screen).
     if (auto* carrier = game::dontDestroyLevelScript::instance.get()) screen.dontDestroyCanvasLevel = &carrier->gameObject();
-    else screen.dontDestroyCanvasLevel = &ctx.levelCanvas;
+    else screen.dontDestroyCanvasLevel = &ctx.canvasObject;
 
     buildCashFlight(ctx.scene, *cashStart);
     buildPraise(ctx);

@@ -99,6 +99,8 @@ public:
     // The rewarded colour (button 1) waits for a video on later days.
     bool isRewardedColorLocked = false;
     static constexpr int kActualColorButton = 1;
+    // Name of a sketch marker's picture child (popped in; the marker keeps the trigger).
+    static constexpr const char* kMarkerIcon = "icon";
 
     // ---- spray, sponge, finish and controls ----
     eng::Ref<eng::GameObject> nextBtn_spray, nextBtn_spunch;

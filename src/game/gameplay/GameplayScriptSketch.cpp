@@ -45,11 +45,16 @@ void moveAnchored(eng::GameObject* obj, eng::Vec3 to, eng::Ease ease) {
 
 void GameplayScript::popIn(eng::GameObject* marker) {
     if (!marker) return;
-    eng::tween::kill(*marker, true);  // a pop still running would leave its scale at 0
-    eng::Vec3 scale = marker->transform().localScale();
-    marker->transform().setLocalScale(0.0f);
+    // A marker with an icon child pops only the icon, so its trigger is never shrunk: a
+    // press right after the marker appears would otherwise let the pen slip out of a
+    // trigger still scaled near 0, and the path would never reach its end marker.
+    eng::GameObject* icon = marker->find(kMarkerIcon);
+    eng::GameObject& popped = icon ? *icon : *marker;
+    eng::tween::kill(popped, true);  // a pop still running would leave its scale at 0
+    eng::Vec3 scale = popped.transform().localScale();
+    popped.transform().setLocalScale(0.0f);
     marker->setActive(true);
-    eng::tween::scale(marker->transform(), scale, 0.5f).setEase(eng::Ease::OutBack);
+    eng::tween::scale(popped.transform(), scale, 0.5f).setEase(eng::Ease::OutBack);
 }
 
 void GameplayScript::setMarkerTrigger(eng::GameObject* marker, bool on) {

@@ -27,6 +27,8 @@ void HubPanels::coverAndRun(std::function<void()> between) {
     fade->gameObject().setAsLastSibling();
     eng::tween::fade(*fade, 1, 1.0f).onComplete([f, between = std::move(between)] {
         between();
+        // A panel made just now goes under the fade that uncovers it.
+        if (auto* img = f.get()) img->gameObject().setAsLastSibling();
         if (auto* img = f.get())
             eng::tween::fade(*img, 0, 1.0f).onComplete([f] {
                 if (auto* i = f.get()) i->gameObject().setActive(false);

@@ -6,6 +6,8 @@
 // in the gated test group ("ForceWorking" 2).
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"

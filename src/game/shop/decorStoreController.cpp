@@ -12,6 +12,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/core/PrefKeys.h"
 #include "game/settings/SoundManager.h"
+#include "game/shop/storeTupleData.h"
 
 namespace game {
 

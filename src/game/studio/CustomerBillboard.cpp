@@ -22,9 +22,13 @@ float CustomerBillboard::shownAngle(float rootYaw, float minWidth) {
 void CustomerBillboard::lateUpdate() {
     eng::Transform* root = transform().parent();
     float yaw = root ? root->localEulerAngles().y : 180.0f;
-    float local = shownAngle(yaw, minWidth) - yaw;
+    float shown = shownAngle(yaw, minWidth);
+    float local = shown - yaw;
     eng::Vec3 e = transform().localEulerAngles();
     if (std::fabs(e.y - local) > 1e-4f) transform().setLocalEulerAngles({e.x, local, e.z});
+    bool away = std::cos(shown * eng::kDeg2Rad) < 0;
+    if (auto* f = frontParts.get(); f && f->activeSelf() == away) f->setActive(!away);
+    if (auto* b = backParts.get(); b && b->activeSelf() != away) b->setActive(away);
 }
 
 int DepthLayer::sortingOrder() const { return orderFor(transform().position().z) + bias; }

@@ -8,6 +8,8 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/render/SortingGroup.h"
 
 namespace game {
@@ -15,6 +17,8 @@ namespace game {
 class CustomerBillboard : public eng::Component {
 public:
     float minWidth = 0.45f;
+    // Parts drawn only on one side (the face and the tattoo bones on the front).
+    eng::Ref<eng::GameObject> frontParts, backParts;
 
     // The world Y angle (0 = front facing the camera) the pictures show for a root angle.
     static float shownAngle(float rootYaw, float minWidth);

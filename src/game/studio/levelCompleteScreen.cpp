@@ -114,7 +114,8 @@ void levelCompleteScreen::start() {
     }
 }
 
-void levelCompleteScreen::update() { updateGieftPercentage(); }
+// After the frame's tweens, so the label always matches the bar.
+void levelCompleteScreen::lateUpdate() { updateGieftPercentage(); }
 
 void levelCompleteScreen::updateGieftPercentage() {
     eng::Image* bar = giftBar.get();
@@ -158,7 +159,7 @@ void levelCompleteScreen::moveToDo_and_haveDonePanel() {
         eng::GameObject* drawing = s->dontDestroyCanvasLevel.get();
         // The drawing goes over the screen while it shrinks away.
         if (auto* carrier = dontDestroyLevelScript::instance.get()) carrier->changeCanvasLayer(kDrawingLayer);
-        else if (auto* c = drawing ? drawing->get<eng::Canvas>() : nullptr) c->setSortingOrder(kDrawingLayer);
+        else if (auto* c = drawing ? drawing->getInParent<eng::Canvas>() : nullptr) c->setSortingOrder(kDrawingLayer);
         if (!drawing) {
             eng::tween::delay(*s, kDrawingShrink).onComplete([self] {
                 if (auto* s2 = self.get()) s2->afterDrawingShrunk();

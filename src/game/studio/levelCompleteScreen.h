@@ -46,8 +46,8 @@ public:
     std::vector<eng::Ref<eng::AudioSource>> stars_sound;
     eng::Ref<eng::Image> toDoImage;
     eng::Ref<eng::GameObject> toDoPanel, haveDonePanel;
-    // The canvas that carries the finished drawing (the level carrier); when left empty the
-    // carrier's own object is used.
+    // The rect that carries the finished drawing (the level carrier); when left empty the
+    // carrier's own object is used. Its canvas is lifted over the screen while it shrinks.
     eng::Ref<eng::GameObject> dontDestroyCanvasLevel;
     // The multiplier meter's animator; a canvas group on the same object gates its input.
     eng::Ref<eng::Animator> meterAnim;
@@ -82,7 +82,7 @@ public:
 
     void awake() override;
     void start() override;
-    void update() override;
+    void lateUpdate() override;
 
     // ---- presentation ----
     void moveStarsUp();

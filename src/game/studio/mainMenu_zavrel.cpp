@@ -93,6 +93,8 @@ void mainMenu_zavrel::start() {
 
     if (auto* b = playBtn.get()) playScale_ = b->transform().localScale();
     if (auto* b = playBtn_vip.get()) vipScale_ = b->transform().localScale();
+    if (auto* p = flagsPanel.get(); p && p->rectTransform()) flagsPanelRestY_ = p->rect().anchoredPosition().y;
+    if (auto* p = specialTattoosPanel.get(); p && p->rectTransform()) specialPanelRestY_ = p->rect().anchoredPosition().y;
 
     getStoreInfo();
     startTheGame();

@@ -238,6 +238,7 @@ private:
     eng::RoutineHandle reaction_;
     eng::Ref<eng::GameObject> customer_;  // the customer created by the latest day set-up
     eng::Vec3 playScale_{1, 1, 1}, vipScale_{1, 1, 1};
+    float flagsPanelRestY_ = 0, specialPanelRestY_ = 0;  // where the panels wait, off screen
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ScratchSurface.h"
@@ -15,7 +16,7 @@
 #include "game/gameplay/GameplayScript.h"
 #include "game/gameplay/draggableScript.h"
 #include "game/settings/SoundManager.h"
-#include "game/studio/RemovalPatch.h"
+#include "game/studio/RemovalMask.h"
 
 namespace game {
 namespace {
@@ -37,7 +38,7 @@ bool takeFrom(std::vector<eng::Ref<eng::GameObject>>& list, const eng::GameObjec
 // The patch's mask comes on and the patch grows in from nothing.
 void growPatch(eng::GameObject& patch, float scale, float seconds) {
     if (auto* c = patch.get<eng::Collider>()) c->setEnabled(false);
-    if (auto* p = patch.get<RemovalPatch>()) p->setEnabled(true);
+    if (auto* p = patch.get<RemovalMask>()) p->setEnabled(true);
     if (auto* sr = patch.get<eng::SpriteRenderer>()) sr->setEnabled(true);
     patch.transform().setLocalScale(0.0f);
     eng::tween::scale(patch.transform(), {scale, scale, scale}, seconds);

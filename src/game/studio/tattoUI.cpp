@@ -203,7 +203,13 @@ void tattoUI::slideSideButton(float x) {
     if (!b || !b->rectTransform()) return;
     eng::RectTransform& rt = b->rect();
     eng::tween::kill(*b);
-    eng::tween::anchorMove(rt, {x, rt.anchoredPosition().y}, kSlideSeconds);
+    // Put away it is switched off, so nothing of it peeks in at the screen's edge.
+    bool in = x < kSideButtonOut;
+    if (in) b->setActive(true);
+    eng::Ref<eng::GameObject> ref(b);
+    eng::tween::anchorMove(rt, {x, rt.anchoredPosition().y}, kSlideSeconds).onComplete([ref, in] {
+        if (auto* o = ref.get(); o && !in) o->setActive(false);
+    });
 }
 
 // ---- pain meter ---------------------------------------------------------------------------

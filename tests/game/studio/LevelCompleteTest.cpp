@@ -173,10 +173,14 @@ TEST_F(LevelCompleteTest, GiftBarFillsThenTheMeterFadesInAndNoThanksPopsUpLast) 
     double ready = when([&] { return meterTakesInput(); });
     EXPECT_NEAR(ready, 4.2, 0.15);
     EXPECT_EQ(label->text(), "100%");
+    // "No thanks" waits a second, then pops up over half a second.
     eng::GameObject* no = screen()->noThanksBtn.get();
+    runTo(ready + 0.95);
     EXPECT_FLOAT_EQ(no->transform().localScale().x, 0.0f);
-    double shown = when([&] { return no->transform().localScale().x >= 0.999f; });
-    EXPECT_NEAR(shown - ready, 1.5, 0.15);
+    runTo(ready + 1.3);
+    EXPECT_GT(no->transform().localScale().x, 0.5f);
+    runTo(ready + 1.6);
+    EXPECT_NEAR(no->transform().localScale().x, 1.0f, 1e-4f);
 }
 
 // ---- the multiplied reward -----------------------------------------------------------------
@@ -359,12 +363,13 @@ TEST_F(LevelCompleteTest, RateUsPanelOpensOnceASecondAfterThePaymentAndTheMeterW
     double paid = when([&] { return wallet() == 200; });
     ASSERT_GT(paid, 0);
     EXPECT_FALSE(screen()->isShowRateUsPanel);
-    // The meter has faded in by 4.2 s but only takes input once the panel is up.
-    double ready = when([&] { return meterTakesInput(); });
+    // The meter is held back until half a second after the panel has opened.
+    double back = when([&] { return meter()->blocksRaycasts(); });
+    EXPECT_NEAR(back - paid, 1.5, 0.05);
     runTo(12);
     EXPECT_EQ(opens, 1);
     EXPECT_NEAR(openedAt - paid, 1.0, 0.05);
-    EXPECT_GE(ready - paid, 1.5 - 0.05);
+    EXPECT_TRUE(meterTakesInput());
 }
 
 TEST_F(LevelCompleteTest, RateUsIsSkippedOnceReviewedAndDroppedWithoutAPanel) {

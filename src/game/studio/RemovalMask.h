@@ -13,7 +13,7 @@ class ScratchSurface;
 
 namespace game {
 
-class RemovalPatch : public eng::Component {
+class RemovalMask : public eng::Component {
 public:
     eng::Ref<eng::ScratchSurface> surface;
     float radius = 14;       // the patch's radius in its parent's units

@@ -1,4 +1,4 @@
-#include "game/studio/RemovalPatch.h"
+#include "game/studio/RemovalMask.h"
 
 #include <cmath>
 
@@ -8,14 +8,14 @@
 
 namespace game {
 
-float RemovalPatch::discWorldRadius() const {
+float RemovalMask::discWorldRadius() const {
     float parentScale = 1;
     if (eng::GameObject* p = gameObject().parent()) parentScale = std::abs(p->transform().lossyScale().x);
     float grown = fullScale > 0 ? std::abs(transform().localScale().x) / fullScale : 1;
     return radius * spread * parentScale * std::min(grown, 1.0f);
 }
 
-void RemovalPatch::lateUpdate() {
+void RemovalMask::lateUpdate() {
     eng::ScratchSurface* s = surface.get();
     if (!s) return;
     // Only a growing disc adds anything: stamping the same size again would change nothing.

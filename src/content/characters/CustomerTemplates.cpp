@@ -1,0 +1,295 @@
+#include "content/characters/CustomerTemplates.h"
+
+#include <cmath>
+
+#include "content/characters/StudioLayout.h"
+#include "content/characters/TattooPictures.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundBank.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Animator.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "game/studio/CustomerBillboard.h"
+#include "game/studio/LevelTattooSequence.h"
+#include "game/studio/characterData.h"
+
+namespace content {
+
+namespace {
+
+using eng::Vec2;
+using eng::Vec3;
+
+// A body point of the front picture, in picture pixels from the feet (y up).
+struct BodyPoints {
+    Vec2 mouth{0, 812};
+    Vec2 neck{-18, 790};
+    Vec2 shoulder{95, 735};
+    Vec2 upperArm{112, 640};
+    Vec2 forearm{118, 470};
+    Vec2 calf{40, 170};
+};
+
+struct CustomerLook {
+    BodyPoints points;
+    const char* tattooBone;  // where this customer wants the tattoo
+    float tattooTilt;        // degrees about z, along the limb
+    float tattooScale;
+    int voice;               // mumble seed, -1 = no voice-over
+    int poseToPlay;
+    float poses[3];          // Y angles; 180 faces the camera
+};
+
+// Six customers; the art of customer N is characters/cN_*.
+const CustomerLook kLooks[] = {
+    {{}, "forearm", -4, 0.62f, 0, 0, {180, 148, 212}},
+    {{{0, 818}, {-20, 796}, {104, 740}, {126, 646}, {134, 478}, {44, 172}}, "upperArm", 2, 0.6f, -1, 1, {180, 212, 150}},
+    {{{0, 806}, {-16, 784}, {92, 728}, {108, 632}, {114, 464}, {40, 168}}, "calf", 0, 0.62f, 2, 2, {180, 150, 214}},
+    {{{0, 804}, {-20, 784}, {108, 736}, {130, 640}, {138, 470}, {46, 170}}, "forearm", -6, 0.64f, -1, 1, {180, 146, 210}},
+    {{{0, 820}, {-20, 798}, {104, 742}, {124, 648}, {130, 480}, {44, 174}}, "shoulder", 0, 0.58f, 4, 0, {180, 150, 214}},
+    {{{0, 800}, {-16, 780}, {94, 726}, {110, 630}, {116, 462}, {40, 166}}, "neck", 0, 0.45f, -1, 2, {180, 212, 148}},
+};
+constexpr int kCustomers = static_cast<int>(sizeof(kLooks) / sizeof(kLooks[0]));
+
+const char* kHappyJump = "happy_jump";
+const char* kHappyDance = "happy_dance";
+const char* kHappyClap = "happy_clap";
+
+Vec2 pointOf(const BodyPoints& p, const std::string& bone) {
+    if (bone == "neck") return p.neck;
+    if (bone == "shoulder") return p.shoulder;
+    if (bone == "upperArm") return p.upperArm;
+    if (bone == "calf") return p.calf;
+    return p.forearm;
+}
+
+// Where the camera goes to look at a body point while the customer stands in the studio
+// turned to `poseAngle`.
+Vec3 zoomOn(Vec2 bodyPoint, float poseAngle) {
+    float shown = game::CustomerBillboard::shownAngle(poseAngle, 0.45f) * eng::kDeg2Rad;
+    float k = studio::kCustomerScale * studio::kBodyPixel;
+    Vec3 world = studio::kStandPosition +
+                 Vec3{bodyPoint.x * std::cos(shown), bodyPoint.y, -bodyPoint.x * std::sin(shown)} * k;
+    return {world.x, world.y, world.z - studio::kZoomDistance};
+}
+
+// ---- animation ----
+
+struct Rig {
+    eng::Ref<eng::GameObject> body, figure, happy;
+};
+
+void rest(const Rig& r, bool cheering) {
+    if (eng::GameObject* b = r.body.get()) {
+        eng::tween::kill(*b);
+        b->transform().setLocalPosition({0, 0, 0});
+        b->transform().setLocalEulerAngles({0, 0, 0});
+        b->transform().setLocalScale(studio::kBodyPixel);
+    }
+    if (auto* f = r.figure.get()) f->setActive(!cheering);
+    if (auto* h = r.happy.get()) h->setActive(cheering);
+}
+
+void setupAnimator(eng::Animator& a, const Rig& rig) {
+    const float s = studio::kBodyPixel;
+    a.addState(kCustomerIdle, 2.0f, [rig, s](eng::Animator& an) {
+        rest(rig, false);
+        if (eng::GameObject* b = rig.body.get())
+            an.track(eng::tween::scale(b->transform(), {s, s * 1.012f, s}, 1.2f).setLoops(-1, eng::LoopType::Yoyo)
+                         .setEase(eng::Ease::InOutSine));
+    }, {}, true);
+    auto walking = [rig](eng::Animator& an) {
+        rest(rig, false);
+        eng::GameObject* b = rig.body.get();
+        if (!b) return;
+        an.track(eng::tween::moveLocalY(b->transform(), 0.0055f, 0.24f).setLoops(-1, eng::LoopType::Yoyo)
+                     .setEase(eng::Ease::OutQuad));
+        b->transform().setLocalEulerAngles({0, 0, -2.2f});
+        an.track(eng::tween::rotateLocal(b->transform(), {0, 0, 2.2f}, 0.48f).setLoops(-1, eng::LoopType::Yoyo)
+                     .setEase(eng::Ease::InOutSine));
+    };
+    a.addState(kCustomerWalk, 1.0f, walking, {}, true);
+    a.addState(kCustomerLeave, 1.0f, walking, {}, true);
+    a.addState(kHappyJump, 1.0f, [rig](eng::Animator& an) {
+        rest(rig, true);
+        if (eng::GameObject* b = rig.body.get())
+            an.track(eng::tween::moveLocalY(b->transform(), 0.03f, 0.28f).setLoops(-1, eng::LoopType::Yoyo)
+                         .setEase(eng::Ease::OutQuad));
+    }, {}, true);
+    a.addState(kHappyDance, 1.0f, [rig](eng::Animator& an) {
+        rest(rig, true);
+        eng::GameObject* b = rig.body.get();
+        if (!b) return;
+        b->transform().setLocalEulerAngles({0, 0, -7});
+        an.track(eng::tween::rotateLocal(b->transform(), {0, 0, 7}, 0.34f).setLoops(-1, eng::LoopType::Yoyo)
+                     .setEase(eng::Ease::InOutSine));
+        an.track(eng::tween::moveLocalY(b->transform(), 0.012f, 0.17f).setLoops(-1, eng::LoopType::Yoyo));
+    }, {}, true);
+    a.addState(kHappyClap, 1.0f, [rig, s](eng::Animator& an) {
+        rest(rig, true);
+        if (eng::GameObject* b = rig.body.get())
+            an.track(eng::tween::scale(b->transform(), {s * 1.06f, s * 0.95f, s}, 0.18f)
+                         .setLoops(-1, eng::LoopType::Yoyo).setEase(eng::Ease::OutQuad));
+    }, {}, true);
+
+    a.addTransition(kCustomerIdle, kCustomerWalk, eng::Animator::Condition::boolean("isIdle", false));
+    a.addTransition(kCustomerWalk, kCustomerIdle, eng::Animator::Condition::boolean("isIdle", true));
+    for (const char* h : {kHappyJump, kHappyDance, kHappyClap})
+        a.addTransition(h, kCustomerLeave, eng::Animator::Condition::boolean("goAfterReaction", true));
+    a.setDefaultState(kCustomerIdle);
+    a.setBool("isIdle", true);
+}
+
+// ---- pictures on the body ----
+
+eng::GameObject& entry(eng::GameObject& parent, const std::string& name, const std::string& sprite, eng::Color tint) {
+    eng::GameObject& o = parent.addChild(name, eng::TransformKind::Rect);
+    o.rect().setSizeDelta({100, 100});
+    auto& img = o.add<eng::Image>(sprite);
+    img.setPreserveAspect(true);
+    img.setRaycastTarget(false);
+    img.setColor(tint);
+    o.setActive(false);
+    return o;
+}
+
+void buildTattooObject(eng::GameObject& canvasObj, game::characterData& data) {
+    eng::GameObject& tatto = canvasObj.addChild("tattoObj", eng::TransformKind::Rect);
+    tatto.rect().stretchToParent();
+    auto& seq = tatto.add<game::LevelTattooSequence>();
+    const game::LevelCounts& n = TattooPictures::counts();
+    // The wanted tattoo shows as a faint stencil until it is drawn; a flag being looked at
+    // in the flags panel shows as a preview.
+    const eng::Color stencil{0.32f, 0.2f, 0.45f, 0.42f};
+    const eng::Color preview{1, 1, 1, 0.9f};
+    auto group = [&](const char* name) -> eng::GameObject& {
+        eng::GameObject& g = tatto.addChild(name, eng::TransformKind::Rect);
+        g.rect().stretchToParent();
+        return g;
+    };
+    eng::GameObject& mains = group("mainLevels");
+    seq.mainLevelObj = mains;
+    for (int i = 0; i < n.main; ++i)
+        seq.mainLevels.emplace_back(&entry(mains, "main_" + std::to_string(i), TattooPictures::mainPicture(i), stencil));
+    eng::GameObject& flags = group("flagLevels");
+    seq.flagLevelObj = flags;
+    for (int i = 0; i < n.flags; ++i)
+        seq.flagLevels.emplace_back(&entry(flags, "flag_" + std::to_string(i), TattooPictures::flagPicture(i), preview));
+    eng::GameObject& smalls = group("smallLevels");
+    seq.smallLevelObj = smalls;
+    for (int i = 0; i < n.small; ++i)
+        seq.smallLevels.emplace_back(&entry(smalls, "small_" + std::to_string(i), TattooPictures::smallPicture(i), preview));
+    data.tattoObj = tatto;
+    data.levelTattooSequence_OBJ = seq;
+    tatto.setActive(false);
+}
+
+void buildCustomer(eng::GameObject& root, int index) {
+    const CustomerLook& look = kLooks[index];
+    const std::string art = "characters/c" + std::to_string(index);
+    root.setName("customer_" + std::to_string(index));
+    root.add<game::DepthLayer>();
+    auto& anim = root.add<eng::Animator>();
+    auto& data = root.add<game::characterData>();
+
+    eng::GameObject& turn = root.addChild("turn");
+    auto& billboard = turn.add<game::CustomerBillboard>();
+    eng::GameObject& body = turn.addChild("body");
+    body.transform().setLocalScale(studio::kBodyPixel);
+
+    auto picture = [&](const std::string& name, const std::string& front, const std::string& back) -> eng::GameObject& {
+        eng::GameObject& o = body.addChild(name);
+        auto& sr = o.add<eng::SpriteRenderer>(front);
+        if (!back.empty()) sr.setBackSprite(back);
+        sr.setSize({420, 1100});
+        sr.setPivot({0.5f, 0});
+        return o;
+    };
+    eng::GameObject& figure = picture("figure", art + "_front", art + "_back");
+    eng::GameObject& happy = picture("happyFigure", art + "_happy", art + "_back");
+    happy.setActive(false);
+
+    eng::GameObject& front = body.addChild("front");
+    billboard.frontParts = front;
+
+    // Lips: a mouth overlay that opens and closes while the voice-over plays.
+    eng::GameObject& mouth = front.addChild("mouth");
+    mouth.transform().setLocalPosition({look.points.mouth.x, look.points.mouth.y, 0});
+    auto& mouthSprite = mouth.add<eng::SpriteRenderer>(art + "_mouth_closed");
+    mouthSprite.setSize({80, 56});
+    auto& lips = mouth.add<eng::Animator>();
+    eng::Ref<eng::SpriteRenderer> ms(&mouthSprite);
+    std::string open = art + "_mouth_open", closed = art + "_mouth_closed";
+    lips.addState("talk", 0.26f, {}, {}, true);
+    lips.addEvent("talk", 0.0f, [ms, open] { if (auto* m = ms.get()) m->setSprite(open); });
+    lips.addEvent("talk", 0.13f, [ms, closed] { if (auto* m = ms.get()) m->setSprite(closed); });
+    lips.setDefaultState("talk");
+    lips.setEnabled(false);
+    data.lipsAnim = lips;
+
+    // Bones the tattoo canvas can hang on.
+    auto bone = [&](const char* name, Vec2 p) -> eng::GameObject& {
+        eng::GameObject& b = front.addChild(name);
+        b.transform().setLocalPosition({p.x, p.y, 0});
+        return b;
+    };
+    bone("neck", look.points.neck);
+    bone("shoulder", look.points.shoulder);
+    bone("upperArm", look.points.upperArm);
+    bone("forearm", look.points.forearm);
+    bone("calf", look.points.calf);
+    eng::GameObject* tattooBone = front.find(look.tattooBone);
+
+    eng::GameObject& canvasObj = tattooBone->addChild("tattooCanvas", eng::TransformKind::Rect);
+    canvasObj.rect().setSizeDelta({120, 120});
+    canvasObj.add<eng::Canvas>().setMode(eng::Canvas::Mode::World);
+    data.Canvas_Obj = canvasObj;
+    buildTattooObject(canvasObj, data);
+
+    Vec2 at = pointOf(look.points, look.tattooBone);
+    for (float angle : look.poses) {
+        game::tattoPositionAndRotation p;
+        p.cameraZoomPosition = zoomOn(at, angle);
+        p.bodyPart = tattooBone;
+        p.after_tattoPosition = {0, 0, 0};
+        p.after_tattoRotation = {0, 0, look.tattooTilt};
+        p.after_tattoScale = {look.tattooScale, look.tattooScale, look.tattooScale};
+        data.tatto_pos_rot.push_back(p);
+        data.differentCharacterPoses.push_back(angle);
+    }
+    data.poseToPlay = look.poseToPlay;
+
+    if (look.voice >= 0) {
+        auto& voice = root.add<eng::AudioSource>();
+        voice.clip = eng::SoundBank::get("mumble_" + std::to_string(look.voice));
+        voice.volume = 0.8f;
+        data.voiceOverSound = voice;
+        data.lipAnimDuration = voice.clip ? voice.clip->duration() : 1.5f;
+    }
+
+    setupAnimator(anim, Rig{body, figure, happy});
+}
+
+}  // namespace
+
+const std::vector<std::string>& customerHappyStates() {
+    static const std::vector<std::string> states{kHappyJump, kHappyDance, kHappyClap};
+    return states;
+}
+
+int customerCount() { return kCustomers; }
+
+void registerCustomerTemplates() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    for (int i = 0; i < kCustomers; ++i)
+        eng::Resources::registerTemplate("Tatto Characters/" + std::to_string(i),
+                                         [i](eng::GameObject& root) { buildCustomer(root, i); });
+}
+
+}  // namespace content

@@ -1,0 +1,166 @@
+// The studio gallery: a full-screen panel with the total of stars and a scrolling grid of
+// framed tattoos, one per main level, each drawn from its level file in the colours the
+// player painted, with its accuracy and stars.
+#include <algorithm>
+#include <string>
+
+#include "content/shops/ShopArt.h"
+#include "content/shops/ShopBuilders.h"
+#include "content/shops/TextureStore.h"
+#include "content/ui/Palette.h"
+#include "content/ui/UiBuilder.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/gameplay/ShapeRaster.h"
+#include "game/levels/LevelCatalog.h"
+#include "game/levels/LevelFile.h"
+#include "game/settings/ButtonClickSound.h"
+#include "game/studio/catalogController.h"
+#include "game/studio/catalogTupple.h"
+
+namespace content::shops {
+
+namespace {
+
+using eng::GameObject;
+using eng::Vec2;
+
+constexpr Vec2 kEntry{480, 600};
+constexpr float kEntryStep = 630;
+constexpr float kPicture = 360;
+constexpr float kDensity = 1.5f;  // bitmap pixels per level unit
+
+eng::Image& levelArt(GameObject& parent, const std::string& name, TextureStore& store, game::RasterArt art) {
+    GameObject& o = parent.addChild(name, eng::TransformKind::Rect);
+    o.rect().setSizeDelta({art.area.w, art.area.h});
+    o.rect().setAnchoredPosition(art.area.center());
+    auto& img = o.add<eng::Image>();
+    img.setRaycastTarget(false);
+    if (!art.empty()) img.setTexture(&store.add(std::move(art.bitmap)));
+    return img;
+}
+
+// Draws entry `index` from its level file: one white picture per painted part (tinted by
+// the gallery with the saved colour), the line art and the decor on top.
+void buildEntryArt(game::catalogController& cat, int index, const std::string& levelsDir) {
+    if (index < 0 || index >= static_cast<int>(cat.gameLevels.size())) return;
+    game::catalogController::Entry& entry = cat.gameLevels[static_cast<size_t>(index)];
+    GameObject* parent = entry.catalogParent.get();
+    if (!parent) return;
+    GameObject* holder = parent->find("picture/tattoo");
+    if (!holder) return;
+    const std::string path = game::LevelCatalog::levelPath(levelsDir, game::LevelFolder::Main, index);
+    game::LevelLoadResult r = game::LevelFile::load(path);
+    if (!r.ok()) {
+        eng::logf(eng::LogLevel::Warning, "gallery: entry ", index, " has no picture: ", r.error);
+        return;
+    }
+    const game::LevelData& level = *r.level;
+    entry.levelName = level.name;
+    auto& store = holder->add<TextureStore>();
+    const float side = std::max(level.bounds.w, level.bounds.h);
+    const float scale = side > 1 ? kPicture / side : 1;
+    holder->transform().setLocalScale(scale);
+    holder->rect().setAnchoredPosition({-level.bounds.center().x * scale, -level.bounds.center().y * scale});
+    const float density = std::min(2.0f, kDensity * scale * 1.4f);
+    for (const game::PaintStep& step : level.painting) {
+        auto& part = levelArt(*holder, step.partName, store,
+                              game::ShapeRaster::fill(step.polygons, eng::Color::white(), 2, density));
+        part.setColor(step.fillColour.withAlpha(1));
+        entry.coloredparts.emplace_back(part);
+    }
+    if (!level.decor.empty())
+        levelArt(*holder, "decor", store, game::ShapeRaster::shapes(level.decor, level.bounds, 4, density));
+    for (const game::SplineData& s : level.splines)
+        levelArt(*holder, "line_" + s.name, store, game::ShapeRaster::shapes(s.shapes, s.bounds, s.lineWidth + 2, density));
+}
+
+GameObject& entryCard(GameObject& content, int i, game::catalogController::Entry& entry) {
+    const int col = i % 2, row = i / 2;
+    GameObject& card = ui::rect(content, "catalog_item_" + std::to_string(i),
+                                {(col == 0 ? -1 : 1) * 255.0f, -30 - kEntry.y * 0.5f - row * kEntryStep}, kEntry,
+                                ui::kTop);
+    card.add<eng::Image>(art("studio/gallery_frame", "ui/panel")).setType(eng::Image::Type::Sliced);
+    GameObject& picture = ui::rect(card, "picture", {0, 80}, {kPicture + 20, kPicture + 20});
+    auto& skin = picture.add<eng::Image>("ui/round_white");
+    skin.setColor(eng::Color{0.98f, 0.86f, 0.76f, 1});
+    skin.setRaycastTarget(false);
+    GameObject& tattoo = picture.addChild("tattoo", eng::TransformKind::Rect);
+    tattoo.rect().setSizeDelta({0, 0});
+    ui::text(card, "label", "Tattoo #" + std::to_string(i + 1), 32, {0, -130}, {420, 50}, palette::ink, true)
+        .setBestFit(true, 16);
+
+    auto& tupple = card.add<game::catalogTupple>();
+    GameObject& stars = ui::rect(card, "stars", {0, -190}, {300, 90});
+    for (int s = 0; s < 3; ++s) {
+        const Vec2 pos{(s - 1) * 95.0f, s == 1 ? 10.0f : 0.0f};
+        ui::image(stars, "empty_" + std::to_string(s + 1), "ui/star_off", pos, {84, 84});
+        auto& on = ui::image(stars, "star_" + std::to_string(s + 1), "ui/star_on", pos, {84, 84});
+        on.gameObject().setActive(false);
+        (s == 0 ? tupple.star_1 : s == 1 ? tupple.star_2 : tupple.star_3) = on.gameObject();
+    }
+    tupple.accuracyPercentage =
+        ui::text(card, "accuracyPercentage", "", 30, {0, -255}, {420, 46}, palette::purple, true);
+    entry.catalogParent = card;
+    card.setActive(false);
+    return card;
+}
+
+}  // namespace
+
+game::catalogController& buildCatalogPanel(GameObject& parent, const std::string& levelsDir) {
+    GameObject& panel = ui::fill(parent, "catalogPanel");
+    auto& group = panel.add<eng::CanvasGroup>();
+    auto& cat = panel.add<game::catalogController>();
+    cat.catalogPanel = group;
+    eng::Ref<game::catalogController> c(cat);
+
+    auto& bg = ui::image(panel, "background", "ui/loading_bg", {0, 0}, {1080, 1920});
+    bg.setPreserveAspect(false);
+    bg.setRaycastTarget(true);
+    ribbonTitle(panel, "GALLERY", {0, 830});
+    auto& close = ui::iconButton(panel, "closeBtn", "ui/btn_round_pink", "ui/icon_close", {-30, -40}, 120, [c] {
+        if (auto* k = c.get()) k->closeCatalogPanel();
+    }, ui::kTopRight);
+    close.gameObject().get<game::ButtonClickSound>()->soundIndux = 1;
+
+    GameObject& total = ui::rect(panel, "totalStars", {0, 690}, {320, 100});
+    total.add<eng::Image>("ui/cash_box").setType(eng::Image::Type::Sliced);
+    ui::image(total, "star", "ui/star_on", {-110, 4}, {86, 86});
+    cat.totatStarsText = ui::text(total, "totatStarsText", "0", 52, {40, 2}, {200, 80}, palette::white, true);
+
+    GameObject& view = ui::rect(panel, "scroller", {0, -130}, {1060, 1460});
+    view.add<eng::Image>("ui/white").setColor(eng::Color{1, 1, 1, 0.01f});
+    view.add<eng::Mask>().setShowMaskGraphic(false);
+    GameObject& content = ui::rect(view, "content", {0, 0}, {1060, 100}, ui::kTop);
+    auto& scroll = view.add<eng::ScrollRect>();
+    scroll.setContent(&content.rect());
+    scroll.setHorizontal(false);
+
+    const int count = game::LevelCatalog::count(levelsDir, game::LevelFolder::Main);
+    cat.gameLevels.resize(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) entryCard(content, i, cat.gameLevels[static_cast<size_t>(i)]);
+    content.rect().setSizeDelta({1060, ((count + 1) / 2) * kEntryStep + 60});
+    cat.buildEntry = [c, levelsDir](int index) {
+        if (auto* k = c.get()) buildEntryArt(*k, index, levelsDir);
+    };
+
+    GameObject& none = ui::rect(panel, "catalog_itemNotFound", {0, 0}, {860, 560});
+    none.add<eng::Image>("ui/panel").setType(eng::Image::Type::Sliced);
+    ui::image(none, "icon", "ui/icon_camera", {0, 110}, {150, 150}).setColor(palette::purple);
+    auto& msg = ui::text(none, "text", "No tattoos yet!\nServe your first customer to fill the gallery.", 44,
+                         {0, -90}, {760, 220}, palette::ink, true);
+    msg.setWrap(true);
+    none.setActive(false);
+    cat.catalog_itemNotFound = none;
+
+    panel.setActive(false);
+    return cat;
+}
+
+}  // namespace content::shops

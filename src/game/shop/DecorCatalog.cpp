@@ -1,0 +1,169 @@
+#include "game/shop/DecorCatalog.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <tuple>
+
+#include "engine/core/Log.h"
+#include "game/core/PrefKeys.h"
+
+namespace game {
+
+namespace {
+
+DecorCatalog& inUse() {
+    static DecorCatalog table = DecorCatalog::builtIn();
+    return table;
+}
+
+eng::Color rgb(int r, int g, int b) { return eng::Color{r / 255.0f, g / 255.0f, b / 255.0f, 1}; }
+
+// "#rrggbb" -> colour.
+bool readHex(const std::string& s, eng::Color& out) {
+    if (s.size() != 7 || s[0] != '#') return false;
+    unsigned v = 0;
+    for (size_t i = 1; i < 7; ++i) {
+        const char c = s[i];
+        v <<= 4;
+        if (c >= '0' && c <= '9') v |= static_cast<unsigned>(c - '0');
+        else if (c >= 'a' && c <= 'f') v |= static_cast<unsigned>(c - 'a' + 10);
+        else if (c >= 'A' && c <= 'F') v |= static_cast<unsigned>(c - 'A' + 10);
+        else return false;
+    }
+    out = rgb(static_cast<int>(v >> 16), static_cast<int>((v >> 8) & 255), static_cast<int>(v & 255));
+    return true;
+}
+
+bool readSpec(const nlohmann::json& j, DecorSpec& out, bool wantsColours, std::string& why) {
+    if (!j.is_object()) {
+        why = "not an object";
+        return false;
+    }
+    DecorSpec s = out;
+    if (j.contains("rowKey")) {
+        if (!j["rowKey"].is_string() || j["rowKey"].get<std::string>().empty()) {
+            why = "rowKey is not a name";
+            return false;
+        }
+        s.rowKey = j["rowKey"].get<std::string>();
+    }
+    if (j.contains("title") && j["title"].is_string()) s.title = j["title"].get<std::string>();
+    if (j.contains("styles")) {
+        if (!j["styles"].is_array() || j["styles"].size() < 2) {
+            why = "styles needs at least two names";
+            return false;
+        }
+        s.styles.clear();
+        for (const auto& n : j["styles"]) {
+            if (!n.is_string()) {
+                why = "a style name is not text";
+                return false;
+            }
+            s.styles.push_back(n.get<std::string>());
+        }
+    }
+    if (j.contains("prices")) {
+        if (!j["prices"].is_array()) {
+            why = "prices is not a list";
+            return false;
+        }
+        s.prices.clear();
+        for (const auto& p : j["prices"]) {
+            if (!p.is_number_integer() || p.get<int>() < 0) {
+                why = "a price is not a whole number of cash";
+                return false;
+            }
+            s.prices.push_back(p.get<int>());
+        }
+    }
+    if (wantsColours && j.contains("cameraColours")) {
+        if (!j["cameraColours"].is_array()) {
+            why = "cameraColours is not a list";
+            return false;
+        }
+        s.cameraColours.clear();
+        for (const auto& c : j["cameraColours"]) {
+            eng::Color col;
+            if (!c.is_string() || !readHex(c.get<std::string>(), col)) {
+                why = "a camera colour is not #rrggbb";
+                return false;
+            }
+            s.cameraColours.push_back(col);
+        }
+    }
+    out = std::move(s);
+    return true;
+}
+
+}  // namespace
+
+DecorCatalog DecorCatalog::builtIn() {
+    DecorCatalog c;
+    c.wall_ = {"wallDecorLevel", "WALLS", {"Studio White", "Candy Stripes", "Red Brick", "Neon Night"},
+               {150, 400, 900}, {rgb(236, 226, 240), rgb(255, 214, 226), rgb(196, 112, 92), rgb(40, 30, 72)}};
+    c.floor_ = {"floorDecorLevel", "FLOORS", {"Grey Tiles", "Checker", "Oak Boards", "Cosy Carpet"},
+                {100, 350, 800}, {}};
+    c.table_ = {"tableDecorLevel", "TABLES", {"Simple Chair", "Pink Lounger", "Steel Pro", "Royal Throne"},
+                {200, 500, 1000}, {}};
+    return c;
+}
+
+DecorCatalog DecorCatalog::parse(const std::string& text, std::string* error) {
+    DecorCatalog c = builtIn();
+    auto doc = nlohmann::json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        if (error) *error = "not a JSON object";
+        return c;
+    }
+    std::string problems;
+    const std::tuple<const char*, DecorSpec*, bool> items[] = {
+        {"walls", &c.wall_, true}, {"floors", &c.floor_, false}, {"tables", &c.table_, false}};
+    for (auto& [name, spec, colours] : items) {
+        if (!doc.contains(name)) continue;
+        std::string why;
+        if (!readSpec(doc[name], *spec, colours, why))
+            problems += std::string(problems.empty() ? "" : "; ") + name + ": " + why;
+    }
+    if (error) *error = problems;
+    return c;
+}
+
+bool DecorCatalog::loadFrom(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        eng::logf(eng::LogLevel::Warning, "decor: no decor table at ", path, "; using the built-in styles");
+        inUse() = builtIn();
+        return false;
+    }
+    std::stringstream s;
+    s << in.rdbuf();
+    std::string error;
+    inUse() = parse(s.str(), &error);
+    if (!error.empty()) {
+        eng::logf(eng::LogLevel::Warning, "decor: decor table ", path, ": ", error, "; built-in entries kept there");
+        return false;
+    }
+    return true;
+}
+
+void DecorCatalog::useBuiltIn() { inUse() = builtIn(); }
+const DecorCatalog& DecorCatalog::current() { return inUse(); }
+
+const DecorSpec& DecorCatalog::of(DecorItem item) const {
+    switch (item) {
+        case DecorItem::Wall: return wall_;
+        case DecorItem::Floor: return floor_;
+        default: return table_;
+    }
+}
+
+const char* DecorCatalog::selectedKey(DecorItem item) {
+    switch (item) {
+        case DecorItem::Wall: return keys::selectedWall;
+        case DecorItem::Floor: return keys::selectedFloor;
+        default: return keys::selectedTable;
+    }
+}
+
+}  // namespace game
