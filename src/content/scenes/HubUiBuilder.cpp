@@ -154,7 +154,7 @@ void buildHubUi(HubScene& hub) {
     auto menu = menuRef(hub);
     auto& noAds = ui::button(side, "noAdsBtn_new", "ui/btn_round_green", {170, 100}, {150, 150},
                              [menu] { if (auto* mm = menu.get()) mm->removeAdsBtnFun(); }, {}, ui::kRight);
-    ui::text(noAds.gameObject(), "label", "NO\nADS", 36, {0, 6}, {120, 110}, palette::white)
+    ui::text(noAds.gameObject(), "label", "NO ADS", 34, {0, 6}, {120, 110}, palette::white)
         .setOutline(eng::Color{0, 0, 0, 0.3f}, 3);
     m.noAdsBtn_new = noAds.gameObject();
 

@@ -31,7 +31,7 @@ eng::Image& toggleRow(eng::GameObject& parent, const char* name, const char* ico
                       const char* key, std::function<void()> onPress) {
     eng::GameObject& row = ui::rect(parent, name, {0, y}, {720, 130});
     ui::iconButton(row, "icon", "ui/btn_round_purple", icon, {-290, 0}, 110, nullptr);
-    ui::text(row, "label", label, 52, {-120, 0}, {300, 90}, palette::ink, true, eng::Text::Align::MiddleLeft,
+    ui::text(row, "label", label, 52, {-50, 0}, {300, 90}, palette::ink, true, eng::Text::Align::MiddleLeft,
              ui::kCenter);
     eng::GameObject& track = ui::rect(row, "toggle", {250, 0}, {180, 90});
     track.add<eng::Image>("ui/toggle_on_bg");
@@ -60,14 +60,14 @@ game::SettingsUI& buildSettingsPanel(eng::GameObject& canvasRoot, bool withButto
     auto& music = toggleRow(card, "music", "ui/icon_music", "Music", 90, game::keys::soundBgSfx, [s] { if (s) s->onMusicButton(); });
     auto& vib = toggleRow(card, "vibration", "ui/icon_vibration", "Vibration", -70, game::keys::vibration, [s] { if (s) s->onVibButton(); });
 
-    eng::GameObject& links = ui::rect(card, "links", {0, -330}, {800, 200});
+    eng::GameObject& links = ui::rect(card, "links", {0, -300}, {800, 200});
     auto& privacy = ui::button(links, "privacypolicyBtn", "ui/btn_purple", {0, 40}, {520, 120},
                                [s] { if (s) s->PrivacyPolicyFun(); }, "Privacy Policy");
     auto& home = ui::button(links, "homeBtn", "ui/btn_pink", {-140, 40}, {250, 120}, [s] { if (s) s->homeBtnFun(); },
                             "Home");
     auto& replay = ui::button(links, "replayBtn", "ui/btn_green", {140, 40}, {250, 120},
                               [s] { if (s) s->replayBtnFun(); }, "Replay");
-    ui::button(card, "rateBtn", "ui/btn_yellow", {0, -470}, {420, 110}, [s] { if (s) s->RateUsFun(); }, "Rate us");
+    ui::button(card, "rateBtn", "ui/btn_yellow", {0, -410}, {420, 110}, [s] { if (s) s->RateUsFun(); }, "Rate us");
 
     auto& close = ui::iconButton(card, "closeBtn", "ui/btn_round_pink", "ui/icon_close", {-30, -30}, 120,
                                  [s] {
