@@ -88,6 +88,12 @@ void AutoplayDrawing::tick() {
         --wait_;
         return;
     }
+    // The first day's gift panel opens over the level complete screen: continue.
+    if (eng::GameObject* gift = scene->find("flagsSegmnetPanel"); shown(gift)) {
+        if (gesture_ != Gesture::None) release(pointer_);
+        if (!tapIfShown(gift->findDeep("tapToContinue"))) wait_ = 10;
+        return;
+    }
     // The level complete screen: decline the multiplier and leave.
     if (eng::GameObject* lc = scene->find("levelCompleteScreen"); shown(lc)) {
         if (gesture_ != Gesture::None) release(pointer_);

@@ -5,7 +5,7 @@
 // side menu is wired, then binds its menu buttons to the returned opener (or lets
 // addShopButtons() build the three buttons for it):
 //
-//   content::HubShopsSetup setup{hubCanvas};
+//   content::HubShopsSetup setup(hubCanvas);
 //   setup.panelParent = &parentOBJ;          // where the panels are attached, stretched
 //   setup.roomParent = &studioRoom;          // where the wall / floor / table styles go
 //   setup.camera = &hubCamera;               // its background follows the wall style
@@ -40,6 +40,7 @@ class decorStoreController;
 namespace content {
 
 struct HubShopsSetup {
+    explicit HubShopsSetup(eng::GameObject& canvas) : hubCanvas(canvas) {}
     // The hub's UI canvas (an overlay canvas): the store panel and the fade go here.
     eng::GameObject& hubCanvas;
     // `parentOBJ`: the gallery and the tool shop are attached here, stretched to fill it.

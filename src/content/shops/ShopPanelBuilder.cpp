@@ -345,7 +345,8 @@ void buildShopPanel(GameObject& root) {
     for (auto* o : {d.select.get(), d.selected.get(), d.videos.get(), d.locked.get(), d.buy.get()}) o->setActive(false);
     d.priceBadge->gameObject().setActive(false);
     d.lockedText->gameObject().setActive(false);
-    root.setActive(false);
+    // Made on the first opening, which fades it in.
+    group.setAlpha(0);
 }
 
 }  // namespace content::shops

@@ -35,6 +35,14 @@ void showAll(const std::vector<eng::Ref<eng::GameObject>>& list, bool on) {
 void show(const eng::Ref<eng::GameObject>& obj, bool on) {
     if (auto* o = obj.get()) o->setActive(on);
 }
+// The large picture takes the button's sprite at its native size (kept when the picture's
+// size is not known, as without art).
+void showPicture(eng::Image* display, const eng::Image& png) {
+    if (!display) return;
+    display->setSprite(png.sprite());
+    const eng::Vec2 native = display->nativeSize();
+    if (native.x > 0 && native.y > 0) display->setNativeSize();
+}
 
 }  // namespace
 
@@ -100,11 +108,7 @@ void shopController::start() {
     showAt(gunsBtns_tick, gun, true);
     showAll(gunsYellowImages, false);
     showAt(gunsYellowImages, gun, true);
-    if (auto* d = displayGun.get())
-        if (auto* png = at(gunsPng, gun)) {
-            d->setSprite(png->sprite());
-            d->setNativeSize();
-        }
+    if (auto* png = at(gunsPng, gun)) showPicture(displayGun.get(), *png);
     for (ToolKind k : {ToolKind::Spray, ToolKind::Spunch}) {
         KindLists l = lists(k);
         const int i = selectedIndex(k, l.btns->size());
@@ -151,11 +155,7 @@ void shopController::openTab(ToolKind kind) {
     if (auto* b = at(*l.btns, i)) b->getItemSpecs(i);
     showAt(*l.ticks, i, true);
     showAt(*l.highlights, i, true);
-    if (auto* d = l.display->get())
-        if (auto* png = at(*l.pngs, i)) {
-            d->setSprite(png->sprite());
-            d->setNativeSize();
-        }
+    if (auto* png = at(*l.pngs, i)) showPicture(l.display->get(), *png);
     showTab(tab_index);
 }
 
@@ -190,11 +190,7 @@ void shopController::selectTool(ToolKind kind, int index) {
     KindLists l = lists(kind);
     showAll(*l.highlights, false);
     showAt(*l.highlights, index, true);
-    if (auto* d = l.display->get())
-        if (auto* png = at(*l.pngs, index)) {
-            d->setSprite(png->sprite());
-            d->setNativeSize();
-        }
+    if (auto* png = at(*l.pngs, index)) showPicture(l.display->get(), *png);
     if (auto* b = at(*l.btns, index)) b->getItemSpecs(index);
 }
 

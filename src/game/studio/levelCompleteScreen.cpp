@@ -5,7 +5,6 @@
 #include <charconv>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/SoundBank.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -29,7 +28,6 @@
 #include "game/core/dontDestroyScript.h"
 #include "game/emoji/OverLayCalling.h"
 #include "game/gameplay/LevelsManager.h"
-#include "game/settings/SoundManager.h"
 
 namespace game {
 
@@ -105,8 +103,6 @@ void levelCompleteScreen::start() {
             }
     if (!dontDestroyCanvasLevel)
         if (auto* carrier = dontDestroyLevelScript::instance.get()) dontDestroyCanvasLevel = &carrier->gameObject();
-    if (soundOn())
-        if (auto* s = SoundManager::Instance.get()) s->PlayWithClipCelebration(eng::SoundBank::get("celebration"));
     moveStarsUp();
     if (rateUsDue(topLevelNum, eng::Prefs::getInt(keys::ZavrelRateUs))) {
         if (eng::CanvasGroup* g = meterGroup()) g->setBlocksRaycasts(false);

@@ -7,7 +7,7 @@
 // Sections of the implementation:
 //   mainMenu_zavrel.cpp          start, day set-up, arrival, menu, play, receiving the served
 //                                customer and the reaction, skip
-//   mainMenu_zavrelPanels.cpp    store and shop gates, the panels, speech bubbles, tutorial
+//   mainMenu_zavrelPanels.cpp    store and shop tints, the panels, speech bubbles, tutorial
 //   mainMenu_zavrelFlags.cpp     the flags button and panel, the special tattoo panel
 #pragma once
 
@@ -40,7 +40,7 @@ class unlockedColorScript;
 // The panels other parts of the studio put into the hub. Each is optional; an empty one is
 // skipped the way a guarded call finds no controller.
 struct HubPanelHooks {
-    std::function<void()> openCatalog;      // the gallery, once the studio has faded out
+    std::function<void()> openCatalog;      // the gallery (its fade and gate included)
     std::function<void()> openShop;         // the tool shop, likewise
     std::function<void()> openStore;        // the decor store, likewise
     std::function<void()> applySavedDecor;  // the saved wall, floor and table, at hub start
@@ -225,15 +225,12 @@ private:
     void pulse(eng::Button& button);
     void showSpeechBubble(eng::GameObject* bubble);
     void showTutorial(eng::GameObject* focus);
-    void openPanelAfterFade(const std::function<void()>& open, bool hideFlagsButton);
     void startDrawingScene();
     void setFlagsButtonPlaced();
     void tint(std::vector<eng::Ref<eng::GameObject>>& items, eng::Color c);
     bool sfxOn() const;
     void playSfx(eng::AudioSource* s) const;
     int forceWorking() const;
-    bool storeGated() const;
-    bool shopGated() const;
 
     eng::RoutineHandle reaction_;
     eng::Ref<eng::GameObject> customer_;  // the customer created by the latest day set-up

@@ -1,6 +1,6 @@
-// The hub's side panels and their doors: the store and shop gates of the remote test
-// group, opening the gallery, tool shop and decor store behind a fade, speech bubbles,
-// the tutorial overlay, settings, no-ads and the pose button.
+// The hub's side panels and their doors: the store and shop button tints of the remote
+// test group, opening the gallery, tool shop and decor store, speech bubbles, the tutorial
+// overlay, settings, no-ads and the pose button.
 #include "game/studio/mainMenu_zavrel.h"
 
 #include "engine/audio/AudioSource.h"
@@ -37,9 +37,6 @@ void playParticles(const eng::Ref<eng::ParticleSystem>& p) {
 }  // namespace
 
 // ---------------------------------------------------------------- gates
-
-bool mainMenu_zavrel::storeGated() const { return forceWorking() == 2 && dayNumber() <= 3; }
-bool mainMenu_zavrel::shopGated() const { return forceWorking() == 2 && dayNumber() <= 6; }
 
 void mainMenu_zavrel::tint(std::vector<eng::Ref<eng::GameObject>>& items, eng::Color c) {
     for (auto& ref : items) {
@@ -105,30 +102,6 @@ void mainMenu_zavrel::setStudioShown(bool shown) {
     setShown(flagsBtn, shown);
 }
 
-void mainMenu_zavrel::openPanelAfterFade(const std::function<void()>& open, bool hideFlagsButton) {
-    hideMainMenuButtons();
-    eng::Image* fade = fadeScreen.get();
-    auto middle = [this, open, hideFlagsButton] {
-        setShown(guessImage, false);
-        if (auto* c = currentCustomer()) c->setActive(false);
-        if (hideFlagsButton) setShown(flagsBtn, false);
-        if (open) open();
-    };
-    if (!fade) {
-        middle();
-        return;
-    }
-    eng::tween::kill(fade->gameObject());
-    fade->setAlpha(0);
-    fade->gameObject().setActive(true);
-    eng::Ref<eng::Image> ref(fade);
-    eng::tween::fade(*fade, 1, 1.0f).onComplete([ref, middle] {
-        middle();
-        if (auto* f = ref.get())
-            eng::tween::fade(*f, 0, 1.0f).onComplete([ref] { hub::setShown(ref, false); });
-    });
-}
-
 void mainMenu_zavrel::showFadeScreen() {
     eng::Image* fade = fadeScreen.get();
     if (!fade) {
@@ -147,31 +120,25 @@ void mainMenu_zavrel::showFadeScreen() {
     });
 }
 
+// The gallery, the tool shop and the decor store open themselves behind the hub's fade,
+// with their own gates; without them a press only says so in the button's bubble.
 void mainMenu_zavrel::openCatalogPanel() {
+    if (panels.openCatalog) return panels.openCatalog();
     clickSound();
-    openPanelAfterFade(panels.openCatalog, false);
+    showCatalogSpeechText();
 }
 
 void mainMenu_zavrel::openShopPanel() {
-    clickSound();
-    if (shopGated()) {
-        showShopSpeechText();
-        return;
-    }
     if (auto* f = tutorialFocusPoint.get()) f->transform().setLocalScale({0.01f, 0.01f, 0.01f});
-    openPanelAfterFade(panels.openShop, false);
+    if (panels.openShop) return panels.openShop();
+    clickSound();
+    showShopSpeechText();
 }
 
 void mainMenu_zavrel::storeBtnFun() {
+    if (panels.openStore) return panels.openStore();
     clickSound();
-    if (storeGated()) {
-        showStoreSpeechText();
-        return;
-    }
-    auto open = panels.openStore;
-    openPanelAfterFade([this, open] {
-        if (open) invoke("showStorePanel", 0.5f, open);
-    }, true);
+    showStoreSpeechText();
 }
 
 void mainMenu_zavrel::getStoreInfo() {

@@ -253,6 +253,18 @@ TEST_F(LevelCompleteTest, MultiplierTextsMustBePlainWholeNumbers) {
     EXPECT_EQ(screen()->litPoints(), 600) << "the first enabled text counts";
 }
 
+TEST_F(LevelCompleteTest, WithoutTheWalletTheDayCashIsStillStoredButTheMultipliedRewardIsNot) {
+    openScreen(3);
+    eng::destroy(game::dontDestroyScript::instance->gameObject());
+    engine.step();
+    ASSERT_FALSE(game::dontDestroyScript::instance);
+    waitForMeter();
+    EXPECT_EQ(wallet(), 200);
+    screen()->callbackFunForMultiplePoints();
+    runTo(since() + 1.0);
+    EXPECT_EQ(wallet(), 200);
+}
+
 TEST_F(LevelCompleteTest, WithoutAnAdFacadeTheRewardedControlDoesNothing) {
     openScreen(3);
     waitForMeter();
