@@ -74,7 +74,7 @@ Vec3 zoomOn(Vec2 bodyPoint, float poseAngle) {
     float k = studio::kCustomerScale * studio::kBodyPixel;
     Vec3 world = studio::kStandPosition +
                  Vec3{bodyPoint.x * std::cos(shown), bodyPoint.y, -bodyPoint.x * std::sin(shown)} * k;
-    return {world.x, world.y, world.z - studio::kZoomDistance};
+    return world - studio::cameraForward() * studio::kZoomDistance;
 }
 
 // ---- animation ----

@@ -87,6 +87,16 @@ void addShops(hub::HubScene& hub) {
     m.panels.openStore = [panels] { if (auto* p = panels.get()) p->storeBtnFun(); };
     eng::Ref<game::decorStoreController> decor = shops.decor;
     m.panels.applySavedDecor = [decor] { if (auto* d = decor.get()) d->getStoreInfo(); };
+
+    // The door is part of the back wall: it goes in front of the wall and floor layers and
+    // behind the bench.
+    eng::GameObject* door = hub.roomParent->parent() ? hub.roomParent->parent()->find("door") : nullptr;
+    eng::GameObject* layers = hub.roomParent->findDeep("tableObject");
+    if (door && layers && layers->parent()) {
+        int at = layers->siblingIndex();
+        door->setParent(layers->parent(), false);
+        door->setSiblingIndex(at);
+    }
 }
 
 }  // namespace

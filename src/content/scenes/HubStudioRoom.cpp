@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "game/studio/CustomerBillboard.h"
 #include "game/studio/mainMenu_zavrel.h"
 
@@ -32,33 +33,39 @@ void buildStudioRoom(HubScene& hub) {
     m.cameraDefaultRotation = studio::kCameraRotation;
     m.levelRotations = {studio::kCameraRotation};
 
-    // The back wall: a world canvas that exactly fills the screen from the resting camera,
-    // so one of its units is one design pixel there.
-    eng::GameObject& wall = hub.scene.create("StudioRoom", eng::TransformKind::Rect);
-    auto& wallCanvas = wall.add<eng::Canvas>();
-    wallCanvas.setMode(eng::Canvas::Mode::World);
-    wallCanvas.setSortingOrder(game::DepthLayer::orderFor(studio::kWallZ));
-    wall.rect().setSizeDelta(eng::Canvas::kReferenceResolution);
-    wall.transform().setLocalPosition({studio::kCameraPosition.x, studio::kCameraPosition.y, studio::kWallZ});
-    float k = studio::wallUnitsPerPixel();
-    wall.transform().setLocalScale({k, k, k});
-    eng::GameObject& decor = ui::fill(wall, "decor");
+    // The room layer: a world canvas facing the resting camera that exactly fills its view,
+    // so one of its units is one design pixel from there.
+    eng::GameObject& room = hub.scene.create("StudioRoom", eng::TransformKind::Rect);
+    auto& roomCanvas = room.add<eng::Canvas>();
+    roomCanvas.setMode(eng::Canvas::Mode::World);
+    roomCanvas.setSortingOrder(game::DepthLayer::orderFor(studio::kWallZ));
+    room.rect().setSizeDelta(eng::Canvas::kReferenceResolution);
+    room.transform().setLocalPosition(studio::kCameraPosition + studio::cameraForward() * studio::roomDistance());
+    room.transform().setLocalEulerAngles(studio::kCameraRotation);
+    float k = studio::roomUnitsPerPixel();
+    room.transform().setLocalScale({k, k, k});
+    eng::GameObject& decor = ui::fill(room, "decor");
     hub.roomParent = &decor;
 
-    // The entrance door: two sliding leaves in front of a dark doorway.
-    eng::GameObject& door = ui::rect(wall, "door", studio::kDoorCentre,
-                                     {studio::kDoorLeafSize.x * 2 - 50, studio::kDoorLeafSize.y});
-    auto& doorway = ui::fill(door, "doorway").add<eng::Image>();
-    doorway.setColor({0.23f, 0.18f, 0.3f, 1});
-    doorway.setRaycastTarget(false);
+    // The entrance door on the back wall: a frame round the street outside, and two leaves
+    // that slide apart inside its opening.
+    const float ds = studio::kDoorScale;
+    eng::GameObject& door = ui::rect(room, "door", studio::kDoorBottom, {800 * ds, 860 * ds});
+    door.rect().setPivot({0.5f, 0});
+    door.add<eng::Image>("studio/door_frame").setRaycastTarget(false);
+    eng::GameObject& opening = door.addChild("opening", eng::TransformKind::Rect);
+    opening.rect().setAnchors({0.5f, 0}, {0.5f, 0});
+    opening.rect().setSizeDelta({720 * ds, 800 * ds});
+    opening.rect().setAnchoredPosition({0, 400 * ds});
+    opening.add<eng::Mask>();
+    // Each leaf is a little wider than half the opening, so the closed leaves overlap.
+    const eng::Vec2 leafSize{360 * ds + 25, 800 * ds};
     auto leaf = [&](const char* name, const char* sprite, eng::Vec2 pivot, float closedX) -> eng::GameObject& {
-        eng::GameObject& o = door.addChild(name, eng::TransformKind::Rect);
-        o.rect().setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        eng::GameObject& o = opening.addChild(name, eng::TransformKind::Rect);
         o.rect().setPivot(pivot);
-        o.rect().setSizeDelta(studio::kDoorLeafSize);
+        o.rect().setSizeDelta(leafSize);
         o.rect().setAnchoredPosition({closedX, 0});
-        auto& img = o.add<eng::Image>(sprite);
-        img.setRaycastTarget(false);
+        o.add<eng::Image>(sprite).setRaycastTarget(false);
         return o;
     };
     m.leftDoor = leaf("leftDoor", "studio/door_left", {1, 0.5f}, 25);
@@ -66,7 +73,7 @@ void buildStudioRoom(HubScene& hub) {
 
     eng::GameObject& characters = hub.scene.create("characters");
     m.characterParent = characters;
-    m.walkPrefabInstantiatedPosition = studio::kDoorStep;
+    m.walkPrefabInstantiatedPosition = studio::doorStep();
     m.walkPrefabInstantiatedRotation = studio::kDoorStepRotation;
     m.walkPrefabDestinationPosition = studio::kStandPosition;
     m.walkPrefabDestinationScale = {studio::kCustomerScale, studio::kCustomerScale, studio::kCustomerScale};

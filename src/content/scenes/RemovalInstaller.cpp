@@ -25,6 +25,9 @@ using eng::GameObject;
 using eng::Vec2;
 
 constexpr float kArtDensity = 2.0f;  // bitmap pixels per level unit, as the level's own art
+// A patch trigger's radius is a quarter of the spacing of the patch grid; a disc of this
+// many trigger radii (0.9 spacings) around each patch leaves no gap between neighbours.
+constexpr float kCover = 3.6f;
 
 struct Patch {
     GameObject* obj;
@@ -76,7 +79,7 @@ bool insideAny(const std::vector<Patch>& patches, Vec2 p, float grow) {
 
 // Short, slightly curved strands leaning one way, as body hair grows, over the patches.
 game::RasterArt hairArt(const std::vector<Patch>& patches) {
-    eng::Rect area = boundsOf(patches, 1.3f);
+    eng::Rect area = boundsOf(patches, kCover);
     std::mt19937 rng(1234u + static_cast<unsigned>(patches.size()));
     std::uniform_real_distribution<float> u(0.0f, 1.0f);
     game::Shape dark, light;
@@ -88,7 +91,7 @@ game::RasterArt hairArt(const std::vector<Patch>& patches) {
     int strands = static_cast<int>(area.w * area.h / 14.0f);
     for (int i = 0; i < strands; ++i) {
         Vec2 p{area.x + u(rng) * area.w, area.y + u(rng) * area.h};
-        if (!insideAny(patches, p, 1.25f)) continue;
+        if (!insideAny(patches, p, kCover * 0.9f)) continue;
         float angle = (-62.0f + (u(rng) - 0.5f) * 50.0f) * 0.0174533f;
         float len = 5.0f + u(rng) * 7.0f;
         float bend = (u(rng) - 0.5f) * 0.6f;
@@ -105,14 +108,14 @@ game::RasterArt hairArt(const std::vector<Patch>& patches) {
 
 // Dabs of cream over the ointment patches, with a glossy highlight on each.
 game::RasterArt ointmentArt(const std::vector<Patch>& patches) {
-    eng::Rect area = boundsOf(patches, 1.8f);
+    eng::Rect area = boundsOf(patches, kCover + 0.5f);
     game::Shape cream, gloss;
     cream.filled = gloss.filled = true;
     cream.fill = {1.0f, 0.99f, 0.96f, 0.82f};
     gloss.fill = {1, 1, 1, 0.45f};
     for (const Patch& p : patches) {
-        cream.contours.push_back(circle(p.at, p.radius * 1.7f));
-        gloss.contours.push_back(circle({p.at.x - p.radius * 0.45f, p.at.y + p.radius * 0.45f}, p.radius * 0.45f, 12));
+        cream.contours.push_back(circle(p.at, p.radius * kCover));
+        gloss.contours.push_back(circle({p.at.x - p.radius * 1.2f, p.at.y + p.radius * 1.2f}, p.radius * 1.1f, 12));
     }
     return game::ShapeRaster::shapes({cream, gloss}, area, 2, kArtDensity);
 }
@@ -137,13 +140,14 @@ void addPatch(const Patch& p, eng::ScratchSurface* surface, float fullScale, boo
     rp.surface = surface;
     rp.radius = p.radius;
     rp.fullScale = fullScale;
+    rp.spread = kCover;
     rp.setEnabled(false);
     if (redness) {
         // Freshly lasered skin stays a little pink.
         auto& sr = p.obj->add<eng::SpriteRenderer>("gameplay/redness");
-        float d = p.radius * 2.6f / fullScale;
+        float d = p.radius * kCover * 2 / fullScale;
         sr.setSize({d, d});
-        sr.setAlpha(0.3f);
+        sr.setAlpha(0.16f);
         sr.setEnabled(false);
     }
 }

@@ -83,7 +83,7 @@ void buildEntryArt(game::catalogController& cat, int index, const std::string& l
 GameObject& entryCard(GameObject& content, int i, game::catalogController::Entry& entry) {
     const int col = i % 2, row = i / 2;
     GameObject& card = ui::rect(content, "catalog_item_" + std::to_string(i),
-                                {(col == 0 ? -1 : 1) * 255.0f, -30 - kEntry.y * 0.5f - row * kEntryStep}, kEntry,
+                                {(col == 0 ? -1 : 1) * 255.0f, -30 - row * kEntryStep}, kEntry,
                                 ui::kTop);
     card.add<eng::Image>(art("studio/gallery_frame", "ui/panel")).setType(eng::Image::Type::Sliced);
     GameObject& picture = ui::rect(card, "picture", {0, 80}, {kPicture + 20, kPicture + 20});
@@ -124,7 +124,7 @@ game::catalogController& buildCatalogPanel(GameObject& parent, const std::string
     bg.setPreserveAspect(false);
     bg.setRaycastTarget(true);
     ribbonTitle(panel, "GALLERY", {0, 830});
-    auto& close = ui::iconButton(panel, "closeBtn", "ui/btn_round_pink", "ui/icon_close", {-30, -40}, 120, [c] {
+    auto& close = ui::iconButton(panel, "closeBtn", "ui/btn_round_pink", "ui/icon_close", {-30, -150}, 110, [c] {
         if (auto* k = c.get()) k->closeCatalogPanel();
     }, ui::kTopRight);
     close.gameObject().get<game::ButtonClickSound>()->soundIndux = 1;

@@ -94,7 +94,7 @@ void buildRoom(GameObject& room, game::decorStoreController& store) {
     const auto& cat = game::DecorCatalog::current();
     GameObject& walls = ui::fill(room, "walls");
     for (int i = 0; i < 4; ++i) {
-        GameObject& w = ui::rect(walls, "wall_" + std::to_string(i), {0, 0}, {1080, 1180}, ui::kTop);
+        GameObject& w = ui::fill(walls, "wall_" + std::to_string(i));
         auto& img = w.add<eng::Image>();
         styleLook(img, DecorItem::Wall, i);
         img.setType(eng::Image::Type::Filled);
@@ -106,7 +106,7 @@ void buildRoom(GameObject& room, game::decorStoreController& store) {
     }
     GameObject& floors = ui::fill(room, "floors");
     for (int i = 0; i < 4; ++i) {
-        GameObject& f = ui::rect(floors, "floor_" + std::to_string(i), {0, 0}, {1080, 800}, ui::kBottom);
+        GameObject& f = ui::fill(floors, "floor_" + std::to_string(i));
         auto& img = f.add<eng::Image>();
         styleLook(img, DecorItem::Floor, i);
         img.setType(eng::Image::Type::Filled);
@@ -118,8 +118,13 @@ void buildRoom(GameObject& room, game::decorStoreController& store) {
     store.wallChangingParticles = sparkles(room, "wallChangingParticles", store.wallParticlesRestY);
     store.floorChangingParticles = sparkles(room, "floorChangingParticles", store.floorParticlesRestY);
 
-    GameObject& tableGroup = ui::rect(room, "tableObject", {0, store.tableGroupHiddenY}, {760, 10}, ui::kBottom);
+    // The table stands on the floor line to the right of the door, clear of the customer's
+    // spot in the middle; the store lifts it a little while the tables list is open.
+    store.tableGroupHiddenY = 740;
+    store.tableGroupShownY = 758;
+    GameObject& tableGroup = ui::rect(room, "tableObject", {250, store.tableGroupHiddenY}, {760, 10}, ui::kBottom);
     tableGroup.rect().setPivot({0.5f, 0});
+    tableGroup.transform().setLocalScale(0.8f);
     GameObject& holder = ui::rect(tableGroup, "tableParentObj", {0, 0}, {760, 10}, ui::kBottom);
     holder.rect().setPivot({0.5f, 0});
     for (int i = 0; i < 4; ++i) {
@@ -194,7 +199,7 @@ GameObject& styleList(GameObject& panel, game::decorStoreController& store, Deco
     const float step = n > 1 ? std::min(250.0f, 1000.0f / static_cast<float>(n)) : 250.0f;
     for (int i = 0; i < n; ++i) {
         GameObject& card = ui::rect(list, "style_" + std::to_string(i),
-                                    {(i - (n - 1) * 0.5f) * step, -440}, {230, 330}, ui::kTop);
+                                    {(i - (n - 1) * 0.5f) * step, -280}, {230, 330}, ui::kTop);
         card.add<eng::Image>(art("studio/item_card", "ui/panel")).setType(eng::Image::Type::Sliced);
         card.get<eng::Image>()->setRaycastTarget(false);
         auto& pic = ui::image(card, "picture", "", {0, 30}, {190, 190});
@@ -223,7 +228,7 @@ GameObject& styleList(GameObject& panel, game::decorStoreController& store, Deco
             ui::text(mark.gameObject(), "label", "APPLIED", 28, {0, 4}, {180, 50}, palette::white);
             mark.gameObject().setActive(false);
             marks[static_cast<size_t>(i)] = mark;
-            GameObject& veil = padlock(card, "lock", 90);
+            GameObject& veil = padlock(card, "lock", 90, art("studio/item_card", "ui/panel"));
             auto& look = card.add<StyleLockLook>();
             look.rowKey = spec.rowKey;
             look.style = i;

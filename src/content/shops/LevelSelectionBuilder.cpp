@@ -99,7 +99,7 @@ void buildLevelSelectionScene(eng::Scene& scene) {
     sel.levelsContent = content;
     for (int i = 0; i < kLevels; ++i) levelBubble(content, i, sel);
 
-    ui::iconButton(root, "homeBtn", "ui/btn_round_purple", "ui/icon_home", {-30, -40}, 120, [s] {
+    ui::iconButton(root, "homeBtn", "ui/btn_round_purple", "ui/icon_home", {-30, -150}, 110, [s] {
         if (auto* k = s.get()) k->shopBackBtnClicked();
         eng::Engine::get().scenes().loadScene(game::scenes::Hub);
     }, ui::kTopRight);

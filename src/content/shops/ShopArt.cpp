@@ -43,9 +43,10 @@ eng::Text& priceTag(eng::GameObject& parent, std::string name, eng::Vec2 pos, fl
     return t;
 }
 
-eng::GameObject& padlock(eng::GameObject& parent, std::string name, float iconSize) {
+eng::GameObject& padlock(eng::GameObject& parent, std::string name, float iconSize, const std::string& shape) {
     eng::GameObject& veil = ui::fill(parent, std::move(name));
-    auto& dim = veil.add<eng::Image>("ui/white");
+    auto& dim = veil.add<eng::Image>(shape.empty() ? "ui/white" : shape);
+    if (!shape.empty()) dim.setType(eng::Image::Type::Sliced);
     dim.setColor(eng::Color{0.17f, 0.13f, 0.25f, 0.45f});
     dim.setRaycastTarget(false);
     ui::image(veil, "padlock", "ui/icon_lock", {0, 10}, {iconSize, iconSize});

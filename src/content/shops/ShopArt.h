@@ -29,8 +29,9 @@ eng::Button& quietButton(eng::GameObject& parent, std::string name, const std::s
 // A pill with the cash icon on the left and the amount on the right; returns the amount text.
 eng::Text& priceTag(eng::GameObject& parent, std::string name, eng::Vec2 pos, float width, int amount);
 
-// A dark veil with a padlock in the middle over the whole parent rect.
-eng::GameObject& padlock(eng::GameObject& parent, std::string name, float iconSize);
+// A dark veil with a padlock in the middle over the whole parent rect; with a sliced
+// sprite the veil follows its rounded shape.
+eng::GameObject& padlock(eng::GameObject& parent, std::string name, float iconSize, const std::string& shape = {});
 
 // A ribbon title with a white outlined label.
 void ribbonTitle(eng::GameObject& parent, const std::string& title, eng::Vec2 pos, float width = 700);

@@ -206,11 +206,11 @@ void buildKind(GameObject& root, game::shopController& shop, const KindBuild& k,
     for (size_t i = 0; i < tools.size(); ++i) {
         const game::ToolSpec& t = tools[i];
         const int col = static_cast<int>(i % 3), row = static_cast<int>(i / 3);
-        const Vec2 pos{(col - 1) * 335.0f, -40 - kCardStep * 0.5f - row * kCardStep};
+        const Vec2 pos{(col - 1) * 335.0f, -40 - row * kCardStep};  // the card's top edge
         const int index = static_cast<int>(i);
 
         // The cursor highlight sits behind the card.
-        auto& hl = ui::sliced(content, "yellow_" + t.key, "ui/btn_yellow", {pos.x, pos.y - 4},
+        auto& hl = ui::sliced(content, "yellow_" + t.key, "ui/btn_yellow", {pos.x, pos.y + 16},
                               {kCard + 36, kCard + 40}, ui::kTop);
         hl.gameObject().setActive(false);
         highlights->push_back(hl.gameObject());
@@ -235,7 +235,7 @@ void buildKind(GameObject& root, game::shopController& shop, const KindBuild& k,
         ui::text(card, "name", t.name, 28, {0, -112}, {260, 44}, palette::ink, true).setBestFit(true, 16);
 
         // Not owned yet: a veil with a padlock and how the tool is offered.
-        GameObject& lock = padlock(card, "lock", 90);
+        GameObject& lock = padlock(card, "lock", 90, art("studio/item_card", "ui/panel"));
         if (t.mode == game::UnlockMode::Cash) {
             priceTag(lock, "price", {0, -60}, 200, t.cash);
         } else if (t.mode == game::UnlockMode::Videos) {
@@ -285,7 +285,8 @@ void buildShopPanel(GameObject& root) {
     bg.setPreserveAspect(false);
     bg.setRaycastTarget(true);  // the studio behind takes no presses while the shop is open
     ribbonTitle(root, "TOOL SHOP", {0, 830});
-    ui::iconButton(root, "closeBtn", "ui/btn_round_pink", "ui/icon_close", {-30, -40}, 120, [s] {
+    // Below the wallet, which stays in the top right corner over every panel.
+    ui::iconButton(root, "closeBtn", "ui/btn_round_pink", "ui/icon_close", {-30, -150}, 110, [s] {
         if (auto* c = s.get()) c->closeShopPanel();
     }, ui::kTopRight).gameObject().get<game::ButtonClickSound>()->soundIndux = 1;
 

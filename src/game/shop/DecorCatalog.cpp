@@ -100,11 +100,11 @@ bool readSpec(const nlohmann::json& j, DecorSpec& out, bool wantsColours, std::s
 
 DecorCatalog DecorCatalog::builtIn() {
     DecorCatalog c;
-    c.wall_ = {"wallDecorLevel", "WALLS", {"Studio White", "Candy Stripes", "Red Brick", "Neon Night"},
-               {150, 400, 900}, {rgb(236, 226, 240), rgb(255, 214, 226), rgb(196, 112, 92), rgb(40, 30, 72)}};
-    c.floor_ = {"floorDecorLevel", "FLOORS", {"Grey Tiles", "Checker", "Oak Boards", "Cosy Carpet"},
+    c.wall_ = {"wallDecorLevel", "WALLS", {"Pastel Stripes", "Red Brick", "Neon Night", "Wood Panels"},
+               {150, 400, 900}, {rgb(255, 222, 232), rgb(196, 112, 92), rgb(40, 30, 72), rgb(150, 100, 64)}};
+    c.floor_ = {"floorDecorLevel", "FLOORS", {"Checker Tiles", "Oak Boards", "Concrete", "Cosy Carpet"},
                 {100, 350, 800}, {}};
-    c.table_ = {"tableDecorLevel", "TABLES", {"Simple Chair", "Pink Lounger", "Steel Pro", "Royal Throne"},
+    c.table_ = {"tableDecorLevel", "TABLES", {"Classic Bench", "Pink Lounger", "Steel Pro", "Royal Throne"},
                 {200, 500, 1000}, {}};
     return c;
 }

@@ -50,6 +50,15 @@ float slerpZ(float from, float to, float t) {
     return from + signedAngle(to - from) * t;
 }
 
+// The needle lives between its two stops (-90 and +90), so it always swings through the
+// middle: from one stop to the other is half a turn either way, and the way back must be
+// the way it came.
+float swingNeedle(float from, float to, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    from = signedAngle(from);
+    return from + (to - from) * t;
+}
+
 void show(eng::GameObject* o, bool on) {
     if (o) o->setActive(on);
 }
@@ -275,7 +284,7 @@ void tattoUI::painMeterFrame(float dt) {
         interpolationRatio = interpolationFramesCount > 0
                                  ? static_cast<float>(elapsedFrames) / static_cast<float>(interpolationFramesCount)
                                  : 1.0f;
-        if (isDrawing()) setNeedleAngle(slerpZ(needleAngle(), kNeedlePain, interpolationRatio));
+        if (isDrawing()) setNeedleAngle(swingNeedle(needleAngle(), kNeedlePain, interpolationRatio));
         elapsedFrames = (elapsedFrames + 1) % (std::max(0, interpolationFramesCount) + 1);
     }
     if (in.pointerUpThisFrame(0)) {
@@ -285,7 +294,7 @@ void tattoUI::painMeterFrame(float dt) {
     }
     if (!isDrawing()) {
         float release = g ? g->releasePain : 2.0f;
-        setNeedleAngle(slerpZ(needleAngle(), kNeedleCalm, dt * release));
+        setNeedleAngle(swingNeedle(needleAngle(), kNeedleCalm, dt * release));
     }
     setFaceAngle(slerpZ(faceAngle(), 360.0f - angle360(needleAngle()), dt * 10));
 

@@ -71,7 +71,11 @@ protected:
         up(at(o));
     }
 
-    bool sketchReady() { return gs().sketchButtonShown() && gs().drawingPenScriptOBJ->isSketchPenActiveNow; }
+    // The sketch button is shown and takes touches, and the pen accepts a press.
+    bool sketchReady() {
+        auto* img = gs().drawSketchBtn->get<eng::Image>();
+        return gs().sketchButtonShown() && img && img->raycastTarget() && gs().drawingPenScriptOBJ->isSketchPenActiveNow;
+    }
     // Holds the sketch button until the pen rests at the end of the current path.
     void holdToPathEnd() {
         ASSERT_TRUE(until([&] { return sketchReady(); }));
@@ -102,6 +106,21 @@ protected:
                 if (gs().nextBtn_painting->activeSelf()) break;
             }
         up(at(pen));
+    }
+    // Colours and paints every step, pressing each step's Next (plain colour 0 throughout).
+    void paintAllSteps() {
+        for (size_t i = 0; i < lv().myPainting.size(); ++i) {
+            pickColor(0);
+            paintCurrentStep();
+            ASSERT_TRUE(gs().nextBtn_painting->activeSelf()) << "step " << i;
+            tap(*gs().nextBtn_painting);
+            frames(5);
+        }
+    }
+    // Drags a tool that was pressed at its own position until its trigger (on the tool's
+    // object) sits on `target`.
+    void dragToolTo(game::draggableScript& tool, eng::Vec2 target) {
+        for (int k = 0; k < 40 && eng::Vec2::distance(at(tool.gameObject()), target) > 2; ++k) move(target);
     }
     void pickColor(int index) {
         ASSERT_TRUE(until([&] { return gs().colorsPanel->activeInHierarchy(); }));

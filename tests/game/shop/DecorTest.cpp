@@ -141,6 +141,8 @@ TEST_F(DecorTest, ARowAtItsLastLevelShowsMaxAndCannotBeBought) {
 TEST_F(DecorTest, TheVideoControlWaitsForTheRewardWhichAppliesTheStyle) {
     auto& d = openStore(0);
     auto& r = row(d, 1);  // floors
+    d.floorSelectionFun();
+    run(0.4f);
     ASSERT_TRUE(shown(r.upgradeBtn));
     tap(*r.upgradeBtn);  // no ad network: the request goes nowhere
     EXPECT_EQ(game::GameManager::unlockItemString, "watchVideoForDecor");
@@ -179,9 +181,7 @@ TEST_F(DecorTest, BasicStylesShowNoAppliedMarkAndOutOfRangeStylesFallBack) {
     auto& d = hub();
     EXPECT_EQ(eng::Prefs::getInt(keys::selectedWall), 0);
     EXPECT_TRUE(d.walls[0]->gameObject().activeSelf());
-    for (auto& m : d.walls_selected) {
-        if (m) EXPECT_FALSE(m->gameObject().activeSelf());
-    }
+    for (auto& m : d.walls_selected) EXPECT_TRUE(!m || !m->gameObject().activeSelf());
     const eng::Color want = game::DecorCatalog::current().of(game::DecorItem::Wall).cameraColours[0];
     EXPECT_NEAR(camera->backgroundColor().g, want.g, 1e-3f);
 }

@@ -169,7 +169,9 @@ TEST_F(ToolsUiTest, EachStageShowsOnlyTheSelectedToolAndFallsBackToTheFirst) {
         (t.*(c.enable))();
         EXPECT_EQ(shown(t.*(c.tools)), std::vector<int>{c.expected}) << c.what;
         EXPECT_EQ(!warnings.empty(), c.logged) << c.what;
-        if (c.logged && !warnings.empty()) EXPECT_NE(warnings.back().find(c.key), std::string::npos) << c.what;
+        if (c.logged && !warnings.empty()) {
+            EXPECT_NE(warnings.back().find(c.key), std::string::npos) << c.what;
+        }
     }
 }
 
@@ -304,9 +306,9 @@ TEST_F(ToolsUiTest, HoldingWhileSketchingHurtsThenReleaseCalmsDown) {
 
     // The needle falls back; passing the pain bands again starts no new shake or flash.
     int pulses = eng::Vibrator::vibrateCount();
-    for (int i = 0; i < 30; ++i) { run(0.2f); printf("DBG needle %.1f face %.1f expr %d\n", t.needleAngle(), t.faceAngle(), t.expression()); }
+    run(6);
     EXPECT_EQ(t.expression(), 0);
-    EXPECT_NEAR(t.needleAngle(), tattoUI::kNeedleCalm, 5.0f);
+    EXPECT_NEAR(t.needleAngle(), tattoUI::kNeedleCalm, 1.0f) << "back the way it came, through the middle";
     EXPECT_FALSE(t.shakingEffectStart || t.painEffectStartOnce) << "back in the calm band the episode is over";
     EXPECT_EQ(eng::Vibrator::vibrateCount(), pulses);
     EXPECT_FALSE(t.painEffect->gameObject().activeSelf());
