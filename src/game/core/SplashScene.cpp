@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
 #include "game/ads/AdsManager.h"
+#include "game/ads/AppOpenAttempts.h"
 #include "game/core/GameManager.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/SceneNames.h"
@@ -30,15 +31,7 @@ void SplashScene::animateTheLogo() {
         });
 }
 
-eng::Routine SplashScene::MoveOverSeconds() {
-    double end = eng::Time::time() + TimeInSecond;
-    while (eng::Time::time() < end) {
-        co_await eng::endOfFrame();
-        if (auto* ads = AdmobAdsManager::Instance.get())
-            if (ads->appopenad()) ads->showAppOpenOnStart();
-        co_await eng::nextFrame();
-    }
-}
+eng::Routine SplashScene::MoveOverSeconds() { return tryAppOpenFor(TimeInSecond); }
 
 void SplashScene::loadTheScene() {
     if (AdmobAdsManager::Instance)

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
 #include "game/ads/AdmobAdsManager.h"
+#include "game/ads/AppOpenAttempts.h"
 #include "game/core/GameManager.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/SceneNames.h"
@@ -38,17 +39,7 @@ void colorBook_Splash::start() {
     eng::Prefs::setInt(keys::directGameplay, 1);
     eng::Prefs::setInt(keys::soundBgSfx, 0);
     eng::Prefs::setInt(keys::soundSfx, 0);
-    startRoutine(tryAppOpen());
-}
-
-eng::Routine colorBook_Splash::tryAppOpen() {
-    double end = eng::Time::time() + TimeInSecond;
-    while (eng::Time::time() < end) {
-        co_await eng::endOfFrame();
-        if (auto* ads = AdmobAdsManager::Instance.get())
-            if (ads->appopenad()) ads->showAppOpenOnStart();
-        co_await eng::nextFrame();
-    }
+    startRoutine(tryAppOpenFor(TimeInSecond));
 }
 
 void colorBook_Splash::loadTheScene() {

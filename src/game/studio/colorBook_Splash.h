@@ -23,9 +23,6 @@ public:
 
     // The shared state reset done at every launch (also used by tests).
     static void resetSharedState();
-
-private:
-    eng::Routine tryAppOpen();
 };
 
 }  // namespace game

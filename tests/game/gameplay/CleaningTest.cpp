@@ -57,9 +57,10 @@ TEST_F(CleaningTest, NextShowsAtNineFoamPartsLeftThenAtFourToWipe) {
     tap(*gs().nextBtn_spray);
     EXPECT_TRUE(lv().soapColliders.empty());
     frames(30);
-    for (auto& c : lv().spunchColliders)
-        if (c && c->gameObject().activeSelf())
-            EXPECT_TRUE(c->gameObject().get<eng::SpriteRenderer>()->enabled()) << c->gameObject().name();
+    for (auto& c : lv().spunchColliders) {
+        if (!c || !c->gameObject().activeSelf()) continue;
+        EXPECT_TRUE(c->gameObject().get<eng::SpriteRenderer>()->enabled()) << c->gameObject().name();
+    }
     for (auto& step : lv().myPainting) EXPECT_FALSE(step.paintingClones_rough) << step.paintingName;
     for (auto& sp : lv().mySplines) {
         EXPECT_TRUE(sp.accurate_line->gameObject().activeSelf()) << sp.splineName;

@@ -81,6 +81,91 @@ TEST_F(GameplayTest, NextShowsWithOneCoveragePointLeft) {
     EXPECT_TRUE(gs().nextBtn_painting->activeSelf());
 }
 
+TEST_F(GameplayTest, AStepStartingWithOnePointShowsNextAtTheFirstDrag) {
+    loadScene();
+    sketchEverything();
+    pickColor(0);
+    ASSERT_TRUE(until([&] { return gs().paintingPen->isStartPainting; }));
+    lv().myPainting[0].paintingColliders.resize(1);
+    frames(5);
+    EXPECT_FALSE(gs().nextBtn_painting->activeSelf());  // only a drag tests the coverage
+    eng::GameObject& pen = gs().paintingPen->gameObject();
+    down(at(pen));
+    move(at(pen) + eng::Vec2{1, 0});
+    EXPECT_TRUE(gs().nextBtn_painting->activeSelf());
+}
+
+// The rewarded colour's button takes places 1, 2, 0 among the colour buttons, step by step.
+TEST_F(GameplayTest, TheRewardedColourCyclesOverTheStepsOfALevel) {
+    game::GameManager::currentLevel = 3;
+    loadScene();
+    ASSERT_EQ(lv().myPainting.size(), 3u);
+    sketchEverything();
+    std::vector<int> places;
+    for (size_t i = 0; i < lv().myPainting.size(); ++i) {
+        ASSERT_TRUE(until([&] { return gs().colorsPanel->activeInHierarchy(); }));
+        places.push_back(gs().rewardedColorBtn->siblingIndex());
+        pickColor(0);
+        paintCurrentStep();
+        tap(*gs().nextBtn_painting);
+        frames(5);
+    }
+    EXPECT_EQ(places, (std::vector<int>{1, 2, 0}));
+}
+
+TEST_F(GameplayTest, UndoWhilePaintingWipesTheStepAndAsksForItsColourAgain) {
+    loadScene();
+    sketchEverything();
+    pickColor(0);
+    ASSERT_TRUE(until([&] { return gs().paintingPen->isStartPainting; }));
+    auto& step = lv().myPainting[0];
+    eng::GameObject& pen = gs().paintingPen->gameObject();
+    down(at(pen));
+    for (size_t k = 0; k < 4 && k < step.paintingColliders_backup.size(); ++k)
+        for (int f = 0; f < 8; ++f) move(step.paintingColliders_backup[k]->gameObject().transform().position().xy());
+    up(at(pen));
+    ASSERT_GT(step.paintingClones->childCount(), 0u);
+    ASSERT_LT(step.paintingColliders.size(), step.paintingColliders_backup.size());
+
+    ASSERT_TRUE(gs().undoBtn->interactable());
+    tap(gs().undoBtn->gameObject());
+    frames(40);
+    EXPECT_EQ(gs().currentStepIndexPainting, 0);
+    EXPECT_EQ(gs().mySplineIndex, static_cast<int>(lv().mySplines.size()));
+    EXPECT_EQ(step.paintingClones->childCount(), 0u);
+    ASSERT_EQ(step.paintingColliders.size(), step.paintingColliders_backup.size());
+    for (auto& c : step.paintingColliders) EXPECT_FALSE(c->enabled());
+    EXPECT_FALSE(gs().paintingPen->isStartPainting);
+    EXPECT_FALSE(pen.activeSelf());
+    EXPECT_TRUE(step.colorHighlighter->gameObject().activeSelf());
+    EXPECT_TRUE(gs().colorsPanel->activeSelf());
+    // A colour again, and the step is painted from scratch.
+    pickColor(2);
+    paintCurrentStep();
+    EXPECT_TRUE(gs().nextBtn_painting->activeSelf());
+}
+
+TEST_F(GameplayTest, UndoAtTheFirstColourTakesBackTheEndOfTheSketch) {
+    loadScene();
+    sketchEverything();
+    ASSERT_TRUE(until([&] { return gs().colorsPanel->activeInHierarchy(); }));
+    frames(40);
+    int last = static_cast<int>(lv().mySplines.size()) - 1;
+    gs().clearCurrentData();
+    frames(40);
+    EXPECT_EQ(gs().mySplineIndex, last);
+    EXPECT_EQ(gs().currentStepIndexPainting, 0);
+    EXPECT_FALSE(gs().colorsPanel->activeSelf());
+    auto& sp = lv().mySplines[last];
+    EXPECT_FALSE(sp.accurate_line->gameObject().activeSelf());
+    EXPECT_TRUE(sp.splinePath_line->gameObject().activeSelf());
+    // The last spline is sketched again, and the colours come back for step 0.
+    sketchEverything();
+    EXPECT_EQ(gs().mySplineIndex, last + 1);
+    EXPECT_TRUE(until([&] { return gs().colorsPanel->activeInHierarchy(); }, 3));
+    EXPECT_EQ(gs().currentStepIndexPainting, 0);
+}
+
 TEST_F(GameplayTest, UndoBeforeAnythingIsDrawnDoesNothing) {
     loadScene();
     ASSERT_TRUE(until([&] { return sketchReady(); }));
