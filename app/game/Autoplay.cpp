@@ -9,10 +9,10 @@
 
 namespace app {
 
-// Each scene's player: the drawing scene's and, in the studio, the hub's.
+// Each scene's player: the drawing scene's and the studio's. The other scenes route on by
+// themselves (splash, loading) or are left at once through their own controls.
 struct Autoplay::Impl {
-    explicit Impl(eng::Input& in) : input(in), hub(in) {}
-    eng::Input& input;
+    explicit Impl(eng::Input& in) : hub(in) {}
     AutoplayDrawing drawing;
     AutoplayHub hub;
 };
@@ -21,8 +21,10 @@ Autoplay::Autoplay(eng::Input& input) : impl_(std::make_unique<Impl>(input)) {}
 Autoplay::~Autoplay() = default;
 
 void Autoplay::tick() {
+    eng::Engine* e = eng::Engine::current();
+    if (!e) return;
     if (AutoplayDrawing::active()) impl_->drawing.tick();
-    else if (eng::Engine::get().scenes().activeSceneName() == game::scenes::Hub) impl_->hub.tick();
+    else if (e->scenes().activeSceneName() == game::scenes::Hub) impl_->hub.tick();
 }
 
 }  // namespace app

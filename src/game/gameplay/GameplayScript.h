@@ -19,6 +19,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/gameplay/GameplayHooks.h"
+#include "game/gameplay/LevelsManager.h"
 
 namespace eng {
 class Animator;
@@ -220,6 +221,8 @@ public:
     int dayNumber() const { return topLevelNum + 1; }
     // The first level record of the placed level, or null.
     LevelsManager* manager() const;
+    // The spline record being sketched, or null once the sketch is done.
+    LevelsManager::splines* currentSpline() const;
     bool hasPaintingSteps() const;
     // Whether the button's object is shown and takes touches.
     void setSketchButton(bool shown, bool touches);

@@ -43,6 +43,13 @@ void moveAnchored(eng::GameObject* obj, eng::Vec3 to, eng::Ease ease) {
 
 // ---- small pieces -------------------------------------------------------------------------
 
+LevelsManager::splines* GameplayScript::currentSpline() const {
+    LevelsManager* m = manager();
+    if (!m || !m->hasLevel() || mySplineIndex < 0) return nullptr;
+    auto& splines = m->level().mySplines;
+    return mySplineIndex < static_cast<int>(splines.size()) ? &splines[mySplineIndex] : nullptr;
+}
+
 void GameplayScript::popIn(eng::GameObject* marker) {
     if (!marker) return;
     // A marker with an icon child pops only the icon, so its trigger is never shrunk: a
@@ -74,18 +81,18 @@ void GameplayScript::zoomLevelTo(eng::Vec3 pos, eng::Vec3 scale, float seconds, 
 }
 
 void GameplayScript::movePenToSplinePose(float seconds, std::function<void()> onArrive) {
-    LevelsManager* m = manager();
+    LevelsManager::splines* spline = currentSpline();
     eng::GameObject* pen = DrawingPen.get();
-    if (!m || !pen || mySplineIndex >= static_cast<int>(m->level().mySplines.size())) return;
-    auto& sp = m->level().mySplines[mySplineIndex];
+    if (!spline || !pen) return;
+    auto& sp = *spline;
     eng::tween::rotateLocal(pen->transform(), {0, 0, sp.pen_z_rotation}, seconds);
     eng::tween::moveLocal(pen->transform(), sp.drawingPenPosition, seconds).onComplete(std::move(onArrive));
 }
 
 void GameplayScript::showCurrentPath() {
-    LevelsManager* m = manager();
-    if (!m || mySplineIndex >= static_cast<int>(m->level().mySplines.size())) return;
-    auto& sp = m->level().mySplines[mySplineIndex];
+    LevelsManager::splines* spline = currentSpline();
+    if (!spline) return;
+    auto& sp = *spline;
     if (splineIndex >= static_cast<int>(sp.splinePath.size())) return;
     eng::SplinePath* p = sp.splinePath[splineIndex].get();
     if (!p) return;
@@ -222,12 +229,12 @@ void GameplayScript::drawSketchBtn_Release() {
 
 void GameplayScript::drawLineSketch() {
     if (isSplineEnd) return;
-    LevelsManager* m = manager();
+    LevelsManager::splines* spline = currentSpline();
     eng::GameObject* pen = DrawingPen.get();
-    if (!m || !pen || mySplineIndex >= static_cast<int>(m->level().mySplines.size())) return;
+    if (!spline || !pen) return;
     eng::Vec3 p = pen->transform().position();
     circlePositions.push_back({p.x, p.y, 0});
-    eng::LineRenderer* line = m->level().mySplines[mySplineIndex].splinePath_line.get();
+    eng::LineRenderer* line = spline->splinePath_line.get();
     if (!line) return;
     if (line->useWorldSpace()) {
         line->setPositions(circlePositions);
@@ -244,9 +251,9 @@ void GameplayScript::drawLineSketch() {
 // ---- markers --------------------------------------------------------------------------------
 
 void GameplayScript::switchThePoints() {
-    LevelsManager* m = manager();
-    if (!m || mySplineIndex >= static_cast<int>(m->level().mySplines.size())) return;
-    auto& sp = m->level().mySplines[mySplineIndex];
+    LevelsManager::splines* spline = currentSpline();
+    if (!spline) return;
+    auto& sp = *spline;
     if (auto* s = sp.startPoint.get()) {
         setMarkerTrigger(s, false);
         s->setActive(false);
@@ -258,12 +265,12 @@ void GameplayScript::switchThePoints() {
 }
 
 void GameplayScript::enableEndPoint() {
-    LevelsManager* m = manager();
+    LevelsManager::splines* spline = currentSpline();
     eng::SplineFollower* f = followerOf(DrawingPen.get());
-    if (!m || !f || mySplineIndex >= static_cast<int>(m->level().mySplines.size())) return;
+    if (!spline || !f) return;
     // Only past 15 % of the path, so a path that ends near its start is not done at once.
     if (f->progress() > kEndMarkerArms)
-        if (auto* e = m->level().mySplines[mySplineIndex].endPoint.get(); e && e->activeInHierarchy())
+        if (auto* e = spline->endPoint.get(); e && e->activeInHierarchy())
             setMarkerTrigger(e, true);
 }
 
@@ -274,17 +281,17 @@ void GameplayScript::disbaleEndPoint(int index) {
 }
 
 void GameplayScript::showAccurateLine() {
-    LevelsManager* m = manager();
-    if (!m || mySplineIndex >= static_cast<int>(m->level().mySplines.size())) return;
-    auto& sp = m->level().mySplines[mySplineIndex];
+    LevelsManager::splines* spline = currentSpline();
+    if (!spline) return;
+    auto& sp = *spline;
     if (auto* l = sp.splinePath_line.get()) l->gameObject().setActive(false);
     if (auto* l = sp.accurate_line.get()) l->gameObject().setActive(true);
 }
 
 void GameplayScript::showActualImage() {
-    LevelsManager* m = manager();
-    if (!m || mySplineIndex >= static_cast<int>(m->level().mySplines.size())) return;
-    auto& sp = m->level().mySplines[mySplineIndex];
+    LevelsManager::splines* spline = currentSpline();
+    if (!spline) return;
+    auto& sp = *spline;
     if (auto* l = sp.splinePath_line.get()) l->gameObject().setActive(false);
     if (auto* a = sp.actualImage.get())
         if (auto* img = a->get<eng::Graphic>()) img->setAlpha(1);
@@ -368,9 +375,9 @@ void GameplayScript::startNextSpine() {
     auto& next = lv.mySplines[mySplineIndex];
     zoomLevelTo(next.zoomPosition, next.zoomScale, 0.25f, [self] {
         GameplayScript* g = self.get();
-        LevelsManager* m = g ? g->manager() : nullptr;
-        if (!m || g->mySplineIndex >= static_cast<int>(m->level().mySplines.size())) return;
-        auto& sp = m->level().mySplines[g->mySplineIndex];
+        LevelsManager::splines* spline = g ? g->currentSpline() : nullptr;
+        if (!spline) return;
+        auto& sp = *spline;
         setUndo(g->undoBtn.get(), true);
         if (auto* d = sp.dottedImage.get()) {
             d->setActive(true);
@@ -383,9 +390,9 @@ void GameplayScript::startNextSpine() {
     });
     movePenToSplinePose(0.25f, [self] {
         GameplayScript* g = self.get();
-        LevelsManager* m = g ? g->manager() : nullptr;
-        if (!m || g->mySplineIndex >= static_cast<int>(m->level().mySplines.size())) return;
-        auto& sp = m->level().mySplines[g->mySplineIndex];
+        LevelsManager::splines* spline = g ? g->currentSpline() : nullptr;
+        if (!spline) return;
+        auto& sp = *spline;
         g->zoomInAction = false;
         if (auto* f = followerOf(g->DrawingPen.get())) {
             f->setPath(sp.splinePath.empty() ? nullptr : sp.splinePath[0].get());
@@ -487,10 +494,10 @@ void GameplayScript::start_painting_after_ad() {
 }
 
 void GameplayScript::letsStartSketchingAfterPenSelect() {
-    LevelsManager* m = manager();
+    LevelsManager::splines* spline = currentSpline();
     eng::GameObject* pen = DrawingPen.get();
-    if (!m || !pen || mySplineIndex >= static_cast<int>(m->level().mySplines.size())) return;
-    auto& sp = m->level().mySplines[mySplineIndex];
+    if (!spline || !pen) return;
+    auto& sp = *spline;
     if (splineIndex >= static_cast<int>(sp.splinePath.size())) return;
     eng::SplinePath* path = sp.splinePath[splineIndex].get();
     if (!path) return;

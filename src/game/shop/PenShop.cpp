@@ -1,6 +1,8 @@
 #include "game/shop/PenShop.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
@@ -11,6 +13,7 @@
 #include "game/ads/FirebaseInitialize.h"
 #include "game/core/GameManager.h"
 #include "game/core/PrefKeys.h"
+#include "game/core/SceneNames.h"
 #include "game/gameplay/GameplayScript.h"
 #include "game/gameplay/draggableScript.h"
 #include "game/shop/unlockedColorScript.h"
@@ -275,10 +278,11 @@ void PenShop::complexLevelSelected(int buttonIndex) {
     if (buttonIndex >= static_cast<int>(complexLevelNumbers.size())) return;
     dummyLevelNum = complexLevelNumbers[static_cast<size_t>(buttonIndex)];
     closeGalleryPanel();
-    if (auto* g = GameplayScriptOBJ.get()) {
-        GameManager::currentLevel = dummyLevelNum;
-        g->loadTheLevel(dummyLevelNum);
-    }
+    // The level on the canvas already: back to it. Another one: the scene starts over on it.
+    if (dummyLevelNum == GameManager::currentLevel) return;
+    GameManager::currentLevel = dummyLevelNum;
+    GameManager::isMainLevelStart = true;
+    eng::Engine::get().scenes().loadScene(scenes::Gameplay);
 }
 
 }  // namespace game

@@ -1,0 +1,192 @@
+// Per-frame costs of the drawing scene while a step is painted, on a heavy step: 5,000 paint
+// blobs already placed and 800 coverage points in the step.
+//
+//   paint_update   one frame of game logic while the pen is dragged around the area (no drawing)
+//   paint_render   one software-rendered frame of that screen at 540 x 960, with the asset atlas
+//
+// The scene is reached the way a player reaches it: the autoplay sketches and picks a colour;
+// the blobs and extra coverage points are then placed directly so every run measures the same load.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "content/Content.h"
+#include "engine/assets/AtlasCache.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Prefs.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/EventSystem.h"
+#include "game/Autoplay.h"
+#include "game/core/GameManager.h"
+#include "game/core/PrefKeys.h"
+#include "game/core/SceneNames.h"
+#include "game/gameplay/GameplayScript.h"
+#include "game/gameplay/LevelsManager.h"
+#include "game/gameplay/draggableScript.h"
+
+namespace {
+
+constexpr size_t kBlobs = 5000;
+constexpr size_t kCoveragePoints = 800;
+
+// The drawing scene of main level 0, its first step ready to paint and loaded as above.
+class PaintingScene {
+public:
+    PaintingScene() {
+        eng::Prefs::install(nullptr);
+        game::GameManager::resetStatics();
+        eng::Prefs::setInt(game::keys::topLevelNumber, 1);  // a later day: no hints
+        eng::AudioDevice::init(true);
+        atlas_ = eng::AtlasCache::open(TS_ASSET_DIR, TS_ASSET_CACHE);
+        render_ = std::make_unique<eng::RenderSystem>(nullptr, atlas_.get());
+        eng::PhysicsWorld::get();
+        events_.addWorldRaycaster(eng::PhysicsWorld::pointerRaycaster());
+        content::registerAll();
+        game::GameManager::isPlayBtnClicked = true;
+        engine_.scenes().loadSceneNow(game::scenes::Gameplay);
+
+        app::Autoplay autoplay(input_);
+        while (eng::Time::time() < 120 && !penReady()) {
+            autoplay.tick();
+            engine_.step();
+        }
+        if (!penReady()) {
+            eng::Log::error("paint_bench: the painting pen never became ready");
+            return;
+        }
+        input_.injectPointer(0, eng::PointerPhase::Up, {0, 0});
+        for (int i = 0; i < 10; ++i) engine_.step();
+        load();
+        ready_ = true;
+    }
+    ~PaintingScene() {
+        engine_.scenes().unloadAll();
+        eng::AudioDevice::shutdown();
+    }
+
+    bool ready() const { return ready_; }
+    eng::Engine& engine() { return engine_; }
+    eng::RenderSystem& render() { return *render_; }
+    size_t blobs() const { return pen().circlePositions_painting.size(); }
+    size_t coverage() const { return step().paintingColliders.size(); }
+
+    // Presses on the pen and then drags it around a circle inside the area, one point a frame.
+    void pressPen() { input_.injectPointer(0, eng::PointerPhase::Down, pen().transform().position().xy()); }
+    void dragFrame() {
+        angle_ += 0.15f;
+        eng::Vec2 c = area_.center();
+        float r = 0.3f * std::min(area_.w, area_.h);
+        input_.injectPointer(0, eng::PointerPhase::Move, c + eng::Vec2{std::cos(angle_) * r, std::sin(angle_) * r});
+        engine_.step();
+    }
+
+private:
+    game::GameplayScript& gs() const { return *game::GameplayScript::instance.get(); }
+    game::draggableScript& pen() const { return *gs().paintingPen.get(); }
+    game::LevelsManager::painting& step() const {
+        return gs().manager()->level().myPainting[gs().currentStepIndexPainting];
+    }
+    bool penReady() const {
+        auto* g = game::GameplayScript::instance.get();
+        return g && g->paintingPen && g->paintingPen->isStartPainting;
+    }
+    bool inside(eng::Vec2 p) const {
+        return eng::Vec2::distance(step().areaForPainting->closestPoint(p), p) < 0.01f;
+    }
+    eng::Vec2 randomInside() const {
+        for (int tries = 0; tries < 10000; ++tries) {
+            eng::Vec2 p{eng::Random::range(area_.x, area_.x + area_.w), eng::Random::range(area_.y, area_.y + area_.h)};
+            if (inside(p)) return p;
+        }
+        return area_.center();
+    }
+
+    // Fills the step up to the measured load: blobs placed by the pen itself, and coverage
+    // points added beside the level's own (or the level's own cut down) to the set count.
+    void load() {
+        game::LevelsManager::painting& s = step();
+        area_ = s.areaForPainting->bounds();
+        game::draggableScript& p = pen();
+        eng::Vec3 home = p.transform().position();
+        for (int guard = 0; blobs() < kBlobs && guard < 100000; ++guard) {
+            eng::Vec2 at = randomInside();
+            p.transform().setPosition({at.x, at.y, 0});
+            p.instantitateCirclePrefab();
+        }
+        p.transform().setPosition(home);
+
+        auto& points = s.paintingColliders;
+        if (points.size() > kCoveragePoints) points.resize(kCoveragePoints);
+        eng::GameObject* parent = points.empty() ? nullptr : points.front()->gameObject().parent();
+        float radius = points.empty() ? 8.0f : points.front()->radius();
+        for (size_t i = points.size(); parent && i < kCoveragePoints; ++i) {
+            eng::GameObject& o = parent->addChild("paintingColliders_extra_" + std::to_string(i), eng::TransformKind::Rect);
+            eng::Vec2 at = randomInside();
+            o.transform().setPosition({at.x, at.y, 0});
+            o.add<eng::CircleCollider2D>().setRadius(radius);
+            points.push_back(o.get<eng::CircleCollider2D>());
+        }
+        s.paintingColliders_backup = points;
+        for (int i = 0; i < 30; ++i) engine_.step();  // the blobs finish growing
+    }
+
+    eng::Engine engine_;
+    std::unique_ptr<eng::AtlasCache> atlas_;
+    eng::Input input_;
+    eng::EventSystem events_;
+    std::unique_ptr<eng::RenderSystem> render_;
+    eng::Rect area_;
+    float angle_ = 0;
+    bool ready_ = false;
+};
+
+void BM_PaintUpdate(benchmark::State& state) {
+    PaintingScene scene;
+    if (!scene.ready()) {
+        state.SkipWithError("the drawing scene did not reach painting");
+        return;
+    }
+    scene.pressPen();
+    scene.engine().step();
+    state.counters["blobs"] = static_cast<double>(scene.blobs());
+    state.counters["coverage"] = static_cast<double>(scene.coverage());
+    for (auto _ : state) scene.dragFrame();
+    state.counters["blobs_after"] = static_cast<double>(scene.blobs());
+}
+BENCHMARK(BM_PaintUpdate)->Name("paint_update")->Unit(benchmark::kMillisecond);
+
+void BM_PaintRender(benchmark::State& state) {
+    PaintingScene scene;
+    if (!scene.ready()) {
+        state.SkipWithError("the drawing scene did not reach painting");
+        return;
+    }
+    auto target = eng::SdlRenderer::offscreen(540, 960);
+    if (!target) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    scene.render().setTarget(target.get());
+    scene.render().renderFrame();  // textures uploaded once, as in a running game
+    state.counters["blobs"] = static_cast<double>(scene.blobs());
+    for (auto _ : state) scene.render().renderFrame();
+    scene.render().setTarget(nullptr);
+}
+BENCHMARK(BM_PaintRender)->Name("paint_render")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
