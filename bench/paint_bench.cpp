@@ -67,8 +67,9 @@ public:
             eng::Log::error("paint_bench: the painting pen never became ready");
             return;
         }
+        // Let go, and let the pen finish moving onto the area (its arrival resets the step).
         input_.injectPointer(0, eng::PointerPhase::Up, {0, 0});
-        for (int i = 0; i < 10; ++i) engine_.step();
+        for (int i = 0; i < 60; ++i) engine_.step();
         load();
         ready_ = true;
     }
@@ -103,9 +104,7 @@ private:
         auto* g = game::GameplayScript::instance.get();
         return g && g->paintingPen && g->paintingPen->isStartPainting;
     }
-    bool inside(eng::Vec2 p) const {
-        return eng::Vec2::distance(step().areaForPainting->closestPoint(p), p) < 0.01f;
-    }
+    bool inside(eng::Vec2 p) const { return step().areaForPainting->overlapPoint(p); }
     eng::Vec2 randomInside() const {
         for (int tries = 0; tries < 10000; ++tries) {
             eng::Vec2 p{eng::Random::range(area_.x, area_.x + area_.w), eng::Random::range(area_.y, area_.y + area_.h)};

@@ -222,6 +222,10 @@ void buildAreas(eng::GameObject& levelObject, const game::LevelData& level, Leve
         layer.blobRadius = st.blobRadius;
         r.paintingClones = &clones;
         r.paintingClones_rough = &node(step, "paintingClones_rough");
+        // Thousands of blobs and splatters end up here and none takes touches: keep the UI's
+        // pointer search out of them.
+        for (eng::GameObject* o : {&clones, r.paintingClones_rough.get()})
+            o->add<eng::CanvasGroup>().setBlocksRaycasts(false);
 
         eng::GameObject& points = node(step, "paintingColliders");
         for (size_t c = 0; c < st.coverage.size(); ++c) {

@@ -275,8 +275,8 @@ game::decorStoreController& buildDecorStore(GameObject& hubCanvas, GameObject& r
     const char* titles[] = {"WALLS", "FLOORS", "TABLES"};
     const DecorItem items[] = {DecorItem::Wall, DecorItem::Floor, DecorItem::Table};
     for (int i = 0; i < 3; ++i) {
-        auto& b = ui::button(options, std::string("option_") + titles[i], "ui/btn_purple", {0, -130.0f - i * 240.0f},
-                             {960, 210}, [s, i] {
+        auto& b = ui::button(options, std::string("option_") + titles[i], "ui/btn_purple", {0, -110.0f - i * 215.0f},
+                             {960, 190}, [s, i] {
                                  auto* k = s.get();
                                  if (!k) return;
                                  if (i == 0) k->wallSelectionFun();

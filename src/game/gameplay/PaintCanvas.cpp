@@ -40,7 +40,12 @@ void PaintCanvas::setArt(eng::Bitmap art) {
     else art_ = {};
 }
 
-void PaintCanvas::stamp(eng::Vec2 centre, float radius, eng::Color colour, bool reveal) {
+float PaintCanvas::solidRadius(float radius) const {
+    float r = radius * ppu_;
+    return std::max(0.0f, r - std::max(1.0f, r * 0.2f)) / ppu_;
+}
+
+void PaintCanvas::stamp(eng::Vec2 centre, float radius, eng::Color colour, bool reveal, float skipInside) {
     if (w_ <= 0 || h_ <= 0 || radius <= 0) return;
     float cx = (centre.x - area_.x) * ppu_, cy = (area_.y + area_.h - centre.y) * ppu_;
     float r = radius * ppu_;
@@ -51,6 +56,9 @@ void PaintCanvas::stamp(eng::Vec2 centre, float radius, eng::Color colour, bool 
     if (x0 > x1 || y0 > y1) return;
     // A solid middle and a soft rim about a fifth of the radius wide, like a felt tip.
     float rim = std::max(1.0f, r * 0.2f);
+    float outer2 = r * r;
+    float solid = std::max(0.0f, r - rim), solid2 = solid * solid;
+    float skip = skipInside * ppu_, skip2 = skip * skip;
     uint8_t cr = eng::Color::to8(colour.r), cg = eng::Color::to8(colour.g), cb = eng::Color::to8(colour.b);
     float ca = eng::clamp01(colour.a);
     auto& px = texture_->pixels().rgba;
@@ -59,12 +67,13 @@ void PaintCanvas::stamp(eng::Vec2 centre, float radius, eng::Color colour, bool 
     for (int y = y0; y <= y1; ++y) {
         float dy = y + 0.5f - cy;
         for (int x = x0; x <= x1; ++x) {
+            float dx = x + 0.5f - cx;
+            float d2 = dx * dx + dy * dy;
+            if (d2 >= outer2 || d2 < skip2) continue;
             size_t i = static_cast<size_t>(y) * w_ + x;
             uint8_t m = mask_[i];
             if (!m) continue;
-            float dx = x + 0.5f - cx;
-            float d = std::sqrt(dx * dx + dy * dy);
-            float brush = eng::clamp01((r - d) / rim);
+            float brush = d2 <= solid2 ? 1.0f : eng::clamp01((r - std::sqrt(d2)) / rim);
             if (brush <= 0) continue;
             uint8_t* p = &px[i * 4];
             if (fromArt) {

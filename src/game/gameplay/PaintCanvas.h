@@ -20,8 +20,11 @@ public:
     PaintCanvas(const std::vector<Polygon>& area, float pixelsPerUnit);
 
     // A disc of `radius` level units at `centre` (level units), in `colour`; with `reveal`
-    // the disc shows the area's artwork (setArt) instead.
-    void stamp(eng::Vec2 centre, float radius, eng::Color colour, bool reveal = false);
+    // the disc shows the area's artwork (setArt) instead. Pixels within `skipInside` of the
+    // centre are left alone: a growing blob passes the solid middle of its last stamp.
+    void stamp(eng::Vec2 centre, float radius, eng::Color colour, bool reveal = false, float skipInside = 0);
+    // The fully painted middle of a disc of `radius` (level units): inside its soft rim.
+    float solidRadius(float radius) const;
     // The artwork that revealing blobs uncover: a picture of the canvas's size.
     void setArt(eng::Bitmap art);
     // Removes all paint.

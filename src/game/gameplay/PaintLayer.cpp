@@ -14,15 +14,23 @@ PaintLayer* PaintLayer::of(const eng::GameObject& obj) {
 }
 
 void PaintBlob::lateUpdate() {
-    // Stamp again only while the blob grows: a settled blob costs nothing.
+    // Stamp again only while the blob grows; once it has settled its paint is in the canvas
+    // and the component switches itself off, so thousands of placed blobs cost nothing.
     float s = transform().localScale().x;
-    if (std::fabs(s - stampedScale_) < 0.5f) return;
-    stampedScale_ = s;
-    PaintLayer* layer = PaintLayer::of(gameObject());
+    if (std::fabs(s - stampedScale_) < 0.5f) {
+        if (s > 0) setEnabled(false);
+        return;
+    }
+    if (!layer_) layer_ = PaintLayer::of(gameObject());
+    PaintLayer* layer = layer_.get();
     if (!layer || !layer->canvas) return;
-    // Blob positions are in the layer's space (the level's own units).
+    // Blob positions are in the layer's space (the level's own units). The part painted by
+    // the last, smaller stamp is solid already and is skipped.
     eng::Vec3 local = layer->transform().inverseTransformPoint(transform().position());
-    layer->canvas->stamp(local.xy(), layer->blobRadius * s / 100.0f, color, reveal);
+    float radius = layer->blobRadius * s / 100.0f;
+    float solid = stampedScale_ > 0 ? layer->canvas->solidRadius(layer->blobRadius * stampedScale_ / 100.0f) : 0.0f;
+    layer->canvas->stamp(local.xy(), radius, color, reveal, solid);
+    stampedScale_ = s;
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "game/gameplay/PaintCanvas.h"
 
 namespace game {
@@ -29,6 +30,7 @@ public:
 
 private:
     float stampedScale_ = -1;
+    eng::Ref<PaintLayer> layer_;
 };
 
 }  // namespace game
