@@ -250,6 +250,10 @@ void AutoplayHub::Impl::decide(game::mainMenu_zavrel& hub) {
         shop = day == 4 ? Shop::NotYet : Shop::Done;
     }
     if (game::GameManager::isPlayBtnClicked) return;  // on the way to the drawing scene
+    // Nothing can be pressed through a fade; wait until the screen is clear again.
+    if (hub.fadeScreen && hub.fadeScreen->gameObject().activeInHierarchy()) return;
+    if (auto* wallet = game::dontDestroyScript::instance.get())
+        if (wallet->fadeScreenEffect && wallet->fadeScreenEffect->gameObject().activeInHierarchy()) return;
     if (toolShop(hub)) return;
     if (flagsPanel(hub)) return;
     if (specialPanel(hub)) return;

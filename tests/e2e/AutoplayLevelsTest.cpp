@@ -2,6 +2,7 @@
 // level complete screen, through simulated pointer input only, back to the studio.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ struct LevelCase {
     game::LevelFolder folder;
     int index;
 };
+
+void PrintTo(const LevelCase& c, std::ostream* os) {
+    *os << game::LevelCatalog::folderName(c.folder) << "/" << c.index;
+}
 
 std::vector<LevelCase> allLevels() {
     std::vector<LevelCase> out;

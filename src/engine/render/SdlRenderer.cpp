@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstddef>
 #include <string>
 
@@ -157,6 +158,59 @@ float longestEdgeSq(const Vertex& a, const Vertex& b, const Vertex& c) {
     return std::max({d(a, b), d(b, c), d(c, a)});
 }
 
+// Two triangles that make one axis-aligned rectangle in one colour, with texture
+// coordinates running along its axes: what every unrotated sprite and image draws. The
+// software renderer fills or blits such a rectangle many times faster than it fills its
+// triangles (and a large one needs no splitting). False when the quad is anything else.
+bool drawAsRect(SDL_Renderer* r, SDL_Texture* t, bool plain, SDL_BlendMode blend, const Vertex* v, const int* idx) {
+    int used = 0;
+    for (int tri = 0; tri < 6; tri += 3) {
+        int a = idx[tri], b = idx[tri + 1], c = idx[tri + 2];
+        if (a < 0 || b < 0 || c < 0 || a > 3 || b > 3 || c > 3 || a == b || b == c || a == c) return false;
+        used |= 1 << a | 1 << b | 1 << c;
+    }
+    if (used != 0xF) return false;
+    float x0 = std::min({v[0].x, v[1].x, v[2].x, v[3].x}), x1 = std::max({v[0].x, v[1].x, v[2].x, v[3].x});
+    float y0 = std::min({v[0].y, v[1].y, v[2].y, v[3].y}), y1 = std::max({v[0].y, v[1].y, v[2].y, v[3].y});
+    if (x1 - x0 < 1 || y1 - y0 < 1) return false;
+    // u per side (left, right) and v per side (top, bottom), taken from the first corner seen.
+    float us[2] = {0, 0}, vs[2] = {0, 0};
+    bool uSet[2] = {false, false}, vSet[2] = {false, false};
+    int corners = 0;
+    for (int i = 0; i < 4; ++i) {
+        const Vertex& p = v[i];
+        if (p.r != v[0].r || p.g != v[0].g || p.b != v[0].b || p.a != v[0].a) return false;
+        if ((p.x != x0 && p.x != x1) || (p.y != y0 && p.y != y1)) return false;
+        int side = p.x == x0 ? 0 : 1, row = p.y == y0 ? 0 : 1;
+        corners |= 1 << (side + 2 * row);
+        if (uSet[side] && us[side] != p.u) return false;
+        if (vSet[row] && vs[row] != p.v) return false;
+        us[side] = p.u, vs[row] = p.v;
+        uSet[side] = vSet[row] = true;
+    }
+    if (corners != 0xF) return false;
+    SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+    if (plain) {
+        SDL_SetRenderDrawBlendMode(r, v[0].a == 255 && blend == SDL_BLENDMODE_BLEND ? SDL_BLENDMODE_NONE : blend);
+        SDL_SetRenderDrawColor(r, v[0].r, v[0].g, v[0].b, v[0].a);
+        SDL_RenderFillRectF(r, &dst);
+        return true;
+    }
+    if (us[0] > us[1] || vs[0] > vs[1]) return false;  // mirrored: left to the triangles
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return false;
+    int sx0 = static_cast<int>(std::lround(us[0] * tw)), sx1 = static_cast<int>(std::lround(us[1] * tw));
+    int sy0 = static_cast<int>(std::lround(vs[0] * th)), sy1 = static_cast<int>(std::lround(vs[1] * th));
+    SDL_Rect src{std::clamp(sx0, 0, tw - 1), std::clamp(sy0, 0, th - 1), std::max(1, sx1 - sx0), std::max(1, sy1 - sy0)};
+    SDL_SetTextureColorMod(t, v[0].r, v[0].g, v[0].b);
+    SDL_SetTextureAlphaMod(t, v[0].a);
+    SDL_RenderCopyF(r, t, &src, &dst);
+    // The copy keeps the modulation it was queued with; triangles expect none.
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
+    return true;
+}
+
 void splitInto(const Vertex& a, const Vertex& b, const Vertex& c, int depth, std::vector<Vertex>& out) {
     if (depth == 0 || longestEdgeSq(a, b, c) <= kSoftwareMaxEdge * kSoftwareMaxEdge) {
         out.push_back(a);
@@ -180,6 +234,9 @@ void SdlRenderer::drawTriangles(TextureId id, const Vertex* vertices, int vertex
     SDL_SetTextureBlendMode(t, sdlBlend(blend));
     int usable = indexCount - indexCount % 3;
     if (software_) {
+        if (vertexCount == 4 && usable == 6 &&
+            drawAsRect(renderer_, t, id == kWhiteTexture, sdlBlend(blend), vertices, indices))
+            return;
         bool large = false;
         for (int i = 0; i < usable && !large; i += 3) {
             int i0 = indices[i], i1 = indices[i + 1], i2 = indices[i + 2];

@@ -1,5 +1,6 @@
 #include "game/gameplay/PaintLayer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -11,6 +12,15 @@ PaintLayer* PaintLayer::of(const eng::GameObject& obj) {
     for (const eng::GameObject* o = obj.parent(); o; o = o->parent())
         if (auto* l = o->get<PaintLayer>()) return l;
     return nullptr;
+}
+
+bool PaintLayer::claimSplatterAt(eng::Vec3 world) {
+    eng::Vec3 local = transform().inverseTransformPoint(world);
+    float cell = std::max(1.0f, blobRadius * 1.5f);
+    auto cx = static_cast<int32_t>(std::floor(local.x / cell));
+    auto cy = static_cast<int32_t>(std::floor(local.y / cell));
+    uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(cx)) << 32) | static_cast<uint32_t>(cy);
+    return splatterCells_.insert(key).second;
 }
 
 void PaintBlob::lateUpdate() {

@@ -3,7 +3,9 @@
 // it grows, so the paint is drawn once into pixels instead of as thousands of sprites.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <unordered_set>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -19,6 +21,13 @@ public:
 
     // The layer a blob under `obj` paints into (the nearest one above), or null.
     static PaintLayer* of(const eng::GameObject& obj);
+
+    // Whether a rough splatter may stay at `world`: one to a cell about a blob wide, so a
+    // dense stroke still leaves a rough edge without piling thousands of splatters on it.
+    bool claimSplatterAt(eng::Vec3 world);
+
+private:
+    std::unordered_set<uint64_t> splatterCells_;
 };
 
 class PaintBlob : public eng::Component {

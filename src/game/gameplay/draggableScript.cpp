@@ -201,10 +201,15 @@ void draggableScript::instantitateCirclePrefab() {
     eng::tween::scale(blob.transform(), step.prefabScaledValue + eng::Vec3{100, 100, 100}, 0.3f);
 
     // The blob's first child is a rough splatter that may stay on the skin until the spray.
+    // A hidden one never shows again, so it is not kept at all.
     if (blob.childCount() > 0) {
         eng::GameObject& rough = blob.child(0);
-        bool keep = m->isSoapPartCleaning && eng::Random::range(0, 2) == 1;
-        rough.setActive(keep);
+        PaintLayer* layer = PaintLayer::of(blob);
+        bool keep = m->isSoapPartCleaning && eng::Random::range(0, 2) == 1 && (!layer || layer->claimSplatterAt(at));
+        if (!keep) {
+            eng::destroy(rough);
+            return;
+        }
         if (auto* sr = rough.get<eng::SpriteRenderer>()) sr->setColor(prefabColor.withAlpha(sr->color().a));
         if (auto* roughParent = step.paintingClones_rough.get()) rough.setParent(roughParent, true);
         rough.transform().setLocalScale(static_cast<float>(eng::Random::range(25, 40)));

@@ -25,10 +25,9 @@ void LevelTattooSequence::showMainLevel(int index) {
     if (mainLevels.empty()) return;
     int n = static_cast<int>(mainLevels.size());
     if (index < 0 || index >= n) {
-        int wrapped = ((index % n) + n) % n;
-        eng::Log::warning("customer " + gameObject().name() + " has no tattoo entry for main level " +
-                          std::to_string(index) + "; showing entry " + std::to_string(wrapped));
-        index = wrapped;
+        eng::Log::warning("studio: this customer has no tattoo entry for main level " + std::to_string(index) +
+                          "; showing entry 0");
+        index = 0;
     }
     setAll(mainLevels, false);
     if (auto* o = mainLevels[static_cast<size_t>(index)].get()) o->setActive(true);

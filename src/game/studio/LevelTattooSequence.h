@@ -23,8 +23,8 @@ public:
     void disableAllMainFlags();
     void enableAllMainFlags();
 
-    // Shows only the main entry at `index` (and its container). An index past the entries
-    // wraps, with a log line, so a customer always shows something sensible.
+    // Shows only the main entry at `index`. An index past the entries shows entry 0, with a
+    // log line, as the hub does with a main level index past the content.
     void showMainLevel(int index);
     // Shows only the flag entry at `index`; an index past the entries shows none.
     void showFlag(int index);
