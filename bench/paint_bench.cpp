@@ -1,7 +1,8 @@
 // Per-frame costs of the drawing scene while a step is painted, on a heavy step: 5,000 paint
 // blobs already placed and 800 coverage points in the step.
 //
-//   paint_update   one frame of game logic while the pen is dragged around the area (no drawing)
+//   paint_update   one frame of game logic while the pen is dragged around the area (no drawing),
+//                  over ten seconds of painting
 //   paint_render   one software-rendered frame of that screen at 540 x 960, with the asset atlas
 //
 // The scene is reached the way a player reaches it: the autoplay sketches and picks a colour;
@@ -158,14 +159,16 @@ void BM_PaintUpdate(benchmark::State& state) {
         state.SkipWithError("the drawing scene did not reach painting");
         return;
     }
-    scene.pressPen();
-    scene.engine().step();
     state.counters["blobs"] = static_cast<double>(scene.blobs());
     state.counters["coverage"] = static_cast<double>(scene.coverage());
+    scene.pressPen();
+    scene.engine().step();
     for (auto _ : state) scene.dragFrame();
     state.counters["blobs_after"] = static_cast<double>(scene.blobs());
 }
-BENCHMARK(BM_PaintUpdate)->Name("paint_update")->Unit(benchmark::kMillisecond);
+// Ten seconds of painting: the step grows from 5,000 blobs by about one a frame.
+BENCHMARK(BM_PaintUpdate)->Name("paint_update")->Unit(benchmark::kMillisecond)->Iterations(600)->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_PaintRender(benchmark::State& state) {
     PaintingScene scene;

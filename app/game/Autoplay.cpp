@@ -5,6 +5,7 @@
 #include "engine/platform/Input.h"
 #include "game/AutoplayDrawing.h"
 #include "game/AutoplayHub.h"
+#include "game/AutoplayRemoval.h"
 #include "game/core/SceneNames.h"
 
 namespace app {
@@ -14,6 +15,7 @@ namespace app {
 struct Autoplay::Impl {
     explicit Impl(eng::Input& in) : hub(in) {}
     AutoplayDrawing drawing;
+    AutoplayRemoval removal;
     AutoplayHub hub;
 };
 
@@ -23,7 +25,11 @@ Autoplay::~Autoplay() = default;
 void Autoplay::tick() {
     eng::Engine* e = eng::Engine::current();
     if (!e) return;
-    if (AutoplayDrawing::active()) impl_->drawing.tick();
+    if (AutoplayDrawing::active()) {
+        // A removal level first hands the drawing scene to the removal module.
+        if (AutoplayRemoval::wantsControl()) impl_->removal.tick();
+        else impl_->drawing.tick();
+    }
     else if (e->scenes().activeSceneName() == game::scenes::Hub) impl_->hub.tick();
 }
 

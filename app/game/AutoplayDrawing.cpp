@@ -104,8 +104,8 @@ void AutoplayDrawing::tick() {
     }
     for (const char* next : {"nextBtn_spunch", "nextBtn_spray", "nextBtn_painting"})
         if (tapIfShown(scene->find(next))) return;
-    if (clean(*scene, "foam_spunch", "sponge")) return;
-    if (clean(*scene, "soapSpray", "spray")) return;
+    if (clean(*scene, "foam_spunch")) return;
+    if (clean(*scene, "soapSpray")) return;
     if (paint(*scene)) return;
     sketch(*scene);
 }
@@ -147,9 +147,24 @@ bool AutoplayDrawing::paint(eng::Scene& scene) {
     }
     std::vector<eng::Vec2> points;
     targets(scene.root(), "paintingColliders", points);
+    return scrub(*penObj, points, 4, 25);
+}
+
+bool AutoplayDrawing::clean(eng::Scene& scene, const char* toolName) {
+    eng::GameObject* toolObj = scene.find(toolName);
+    auto* tool = toolObj ? toolObj->get<game::draggableScript>() : nullptr;
+    if (!tool || !shown(toolObj) || !tool->isStartPainting) return false;
+    std::vector<eng::Vec2> foam;
+    enabledFoam(scene.root(), foam);
+    // The tool's trigger sits on its own position, so it is dragged right onto each part.
+    return scrub(*toolObj, foam, 10, 20);
+}
+
+bool AutoplayDrawing::scrub(const eng::GameObject& tool, const std::vector<eng::Vec2>& points, float close,
+                            int patience) {
     if (points.empty()) return false;
     if (gesture_ != Gesture::Scrub) {
-        press(at(*penObj));
+        press(at(tool));
         gesture_ = Gesture::Scrub;
         target_ = 0;
         return true;
@@ -157,29 +172,7 @@ bool AutoplayDrawing::paint(eng::Scene& scene) {
     ++held_;
     eng::Vec2 goal = points[static_cast<size_t>(target_) % points.size()];
     moveTo(goal);
-    if (eng::Vec2::distance(at(*penObj), goal) < 4 || held_ % 25 == 0) ++target_;
-    return true;
-}
-
-bool AutoplayDrawing::clean(eng::Scene& scene, const char* toolName, const char*) {
-    eng::GameObject* toolObj = scene.find(toolName);
-    auto* tool = toolObj ? toolObj->get<game::draggableScript>() : nullptr;
-    if (!tool || !shown(toolObj) || !tool->isStartPainting) return false;
-    std::vector<eng::Vec2> foam;
-    enabledFoam(scene.root(), foam);
-    if (foam.empty()) return false;
-    if (gesture_ != Gesture::Scrub) {
-        press(at(*toolObj));
-        gesture_ = Gesture::Scrub;
-        target_ = 0;
-        return true;
-    }
-    ++held_;
-    eng::Vec2 goal = foam[static_cast<size_t>(target_) % foam.size()];
-    // The spray's nozzle is its pivot; aim it a little up and left of the foam.
-    eng::Vec2 aim = goal;
-    moveTo(aim);
-    if (eng::Vec2::distance(at(*toolObj), aim) < 10 || held_ % 20 == 0) ++target_;
+    if (eng::Vec2::distance(at(tool), goal) < close || held_ % patience == 0) ++target_;
     return true;
 }
 

@@ -28,7 +28,10 @@ private:
     bool tapIfShown(eng::GameObject* obj);
     void sketch(eng::Scene& scene);
     bool paint(eng::Scene& scene);
-    bool clean(eng::Scene& scene, const char* tool, const char* foamListFlag);
+    bool clean(eng::Scene& scene, const char* tool);
+    // Drags the pressed tool over the points in turn: on to the next one when the tool is
+    // within `close` of it, or after `patience` frames. False when there is nothing to scrub.
+    bool scrub(const eng::GameObject& tool, const std::vector<eng::Vec2>& points, float close, int patience);
 
     Gesture gesture_ = Gesture::None;
     eng::Vec2 pointer_;

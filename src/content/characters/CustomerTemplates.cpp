@@ -148,7 +148,7 @@ void setupAnimator(eng::Animator& a, const Rig& rig) {
 
 eng::GameObject& entry(eng::GameObject& parent, const std::string& name, const std::string& sprite, eng::Color tint) {
     eng::GameObject& o = parent.addChild(name, eng::TransformKind::Rect);
-    o.rect().setSizeDelta({100, 100});
+    o.rect().setSizeDelta({140, 140});
     auto& img = o.add<eng::Image>(sprite);
     img.setPreserveAspect(true);
     img.setRaycastTarget(false);
@@ -164,7 +164,7 @@ void buildTattooObject(eng::GameObject& canvasObj, game::characterData& data) {
     const game::LevelCounts& n = TattooPictures::counts();
     // The wanted tattoo shows as a faint stencil until it is drawn; a flag being looked at
     // in the flags panel shows as a preview.
-    const eng::Color stencil{0.32f, 0.2f, 0.45f, 0.42f};
+    const eng::Color stencil{0.55f, 0.4f, 0.9f, 0.62f};
     const eng::Color preview{1, 1, 1, 0.9f};
     auto group = [&](const char* name) -> eng::GameObject& {
         eng::GameObject& g = tatto.addChild(name, eng::TransformKind::Rect);

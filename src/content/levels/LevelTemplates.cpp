@@ -305,10 +305,6 @@ void buildRemoval(eng::GameObject& levelObject, const game::LevelData& level, Le
     }
 }
 
-struct CachedLevel {
-    std::shared_ptr<const game::LevelData> level;
-};
-
 std::map<std::string, std::shared_ptr<const game::LevelData>>& levelCache() {
     static std::map<std::string, std::shared_ptr<const game::LevelData>> c;
     return c;
@@ -384,9 +380,7 @@ void buildLevelTemplate(eng::GameObject& root, const game::LevelData& level) {
 
 void registerLevelTemplates(const std::string& levelsDir) {
     eng::Resources::addResolver([levelsDir](const std::string& path, eng::Template& out) {
-        if (game::LevelCatalog::pathForResource(levelsDir, path).empty() &&
-            path.rfind("Zavrel_", 0) != 0)
-            return false;
+        // Every path in the three level folders resolves: one without a file plays level 0.
         if (path.rfind("Zavrel_Levels/", 0) != 0 && path.rfind("Zavrel_Flag_Levels/", 0) != 0 &&
             path.rfind("Zavrel_Small_Levels/", 0) != 0)
             return false;

@@ -72,9 +72,9 @@ void buildHubEffects(HubScene& hub) {
     s.playOnAwake = false;
     s.loop = true;
     s.duration = 1;
-    s.rateOverTime = 7;
-    s.bursts = {{0.0f, 6}};
-    s.shapeRadius = 220;
+    s.rateOverTime = 4;
+    s.bursts = {{0.0f, 5}};
+    s.shapeRadius = 300;
     s.directionDegrees = {70, 110};
     s.lifetime = {1.2f, 1.8f};
     s.startSpeed = {160, 320};

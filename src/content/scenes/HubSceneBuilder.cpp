@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "content/characters/CustomerTemplates.h"
+#include "content/characters/PaintedTattoo.h"
 #include "content/characters/TattooPictures.h"
 #include "content/scenes/HubSceneParts.h"
 #include "content/scenes/HubShops.h"
@@ -25,6 +26,10 @@ namespace content {
 namespace {
 
 using game::mainMenu_zavrel;
+
+// A served tattoo across, in the customer's picture pixels (before the tattoo canvas's own
+// scale): about the size of the drawing the drawing scene would have carried over.
+constexpr float kServedTattooSide = 150;
 
 game::HubHooks hubHooks(mainMenu_zavrel& menu) {
     eng::Ref<mainMenu_zavrel> m(&menu);
@@ -112,6 +117,9 @@ void buildHubScene(eng::Scene& scene) {
     menu.totalMainLevels = std::max(1, TattooPictures::counts().main);
     menu.walkedCustomerAnimator = kCustomerIdle;
     menu.happyCustomerAnimator = customerHappyStates();
+    menu.drawServedTattoo = [](eng::GameObject& canvas, game::LevelFolder folder, int index) {
+        buildPaintedTattoo(canvas, folder, index, kServedTattooSide);
+    };
 
     hub::HubScene hub{scene, menu, controller};
     hub::buildStudioRoom(hub);

@@ -142,17 +142,13 @@ void buildFlagsPanel(HubScene& hub) {
         m.flagsDrawingBtn.emplace_back(&card);
     }
 
-    // The arrow marks the flag that is shown on the customer.
-    eng::GameObject& arrow = ui::rect(panel, "arrowPointer", {0, 165}, {90, 90});
-    auto& arrowImg = arrow.add<eng::Image>("ui/icon_play");
-    arrowImg.setRaycastTarget(false);
-    arrowImg.setPreserveAspect(true);
-    arrow.transform().setLocalEulerAngles({0, 0, -90});
+    // The arrow marks the flag that is shown on the customer; its trigger is a thin bar from
+    // the tip down through the list.
+    eng::GameObject& arrow = ui::rect(panel, "arrowPointer", {0, 165}, {120, 100});
+    ui::text(arrow, "mark", "\xE2\x96\xBC", 96, {0, 0}, {120, 100}, palette::pink).setOutline(palette::white, 4);
     auto& trigger = arrow.add<eng::BoxCollider2D>();
-    // The arrow is turned to point down, so its local x runs down the screen: the trigger is
-    // a thin bar from the tip down through the list.
-    trigger.setSize({360, 16});
-    trigger.setOffset({205, 0});
+    trigger.setSize({16, 360});
+    trigger.setOffset({0, -205});
     trigger.setDynamic(true);
     arrow.add<game::flagsArrowPointer>();
     ui::text(panel, "hint", "Slide to try a flag on, tap it to draw it", 32, {0, -270}, {900, 60}, palette::ink);

@@ -46,7 +46,11 @@ void buildPlayButtons(HubScene& hub, eng::GameObject& ui) {
                            [menu] { if (auto* mm = menu.get()) mm->playRewardedVideo_VIPClient(); }, "VIP CLIENT",
                            ui::kBottom);
     ui::image(vip.gameObject(), "crown", "characters/vip_badge", {0, 120}, {150, 120});
-    ui::image(vip.gameObject(), "video", "ui/icon_video", {-225, 8}, {80, 80});
+    ui::image(vip.gameObject(), "video", "ui/icon_video", {-228, 8}, {76, 76});
+    if (eng::GameObject* label = vip.gameObject().find("label")) {
+        label->rect().setAnchoredPosition({30, label->rect().anchoredPosition().y});
+        label->rect().setSizeDelta({440, label->rect().sizeDelta().y});
+    }
     vip.gameObject().setActive(false);
     m.playBtn_vip = vip;
 

@@ -29,6 +29,7 @@
 #include "game/gameplay/GraphicFade.h"
 #include "game/gameplay/LevelsManager.h"
 #include "game/gameplay/PaintLayer.h"
+#include "game/gameplay/ShowHide.h"
 #include "game/gameplay/draggableScript.h"
 #include "game/gameplay/drawingPenScript.h"
 #include "game/settings/SettingsUI.h"
@@ -36,13 +37,6 @@
 
 namespace game {
 namespace {
-void show(eng::GameObject* o, bool on) {
-    if (o) o->setActive(on);
-}
-template <class T>
-void showRef(const eng::Ref<T>& r, bool on) {
-    if (auto* c = r.get()) c->gameObject().setActive(on);
-}
 void clickSound() {
     if (auto* s = SoundManager::Instance.get()) s->PlayButtonClickSound();
 }

@@ -26,19 +26,12 @@
 #include "game/gameplay/GraphicFade.h"
 #include "game/gameplay/LevelsManager.h"
 #include "game/gameplay/PaintLayer.h"
+#include "game/gameplay/ShowHide.h"
 #include "game/gameplay/draggableScript.h"
 
 namespace game {
 namespace {
 constexpr float kPanelIn = 130, kPanelOut = -280;
-
-void show(eng::GameObject* o, bool on) {
-    if (o) o->setActive(on);
-}
-template <class T>
-void showRef(const eng::Ref<T>& r, bool on) {
-    if (auto* c = r.get()) c->gameObject().setActive(on);
-}
 
 int buttonIndex(const eng::GameObject& btn) {
     try {

@@ -101,14 +101,12 @@ void GameplayScript::showCurrentPath() {
     eng::GameObject* start = sp.startPoint.get();
     eng::GameObject* end = sp.endPoint.get();
     if (!p->empty()) {
-        const eng::Transform& pt = p->transform();
         for (auto [marker, world] : {std::pair{start, p->worldStart()}, std::pair{end, p->worldEnd()}}) {
             if (!marker) continue;
             eng::Vec3 local = marker->transform().parent() ? marker->transform().parent()->inverseTransformPoint(world)
                                                            : world;
             marker->transform().setLocalPosition({local.x, local.y, marker->transform().localPosition().z});
         }
-        (void)pt;
     }
     if (splineIndex > 0 && start) {
         if (end) end->setActive(false);

@@ -24,11 +24,11 @@ bool PaintLayer::claimSplatterAt(eng::Vec3 world) {
 }
 
 void PaintBlob::lateUpdate() {
-    // Stamp again only while the blob grows; once it has settled its paint is in the canvas
-    // and the component switches itself off, so thousands of placed blobs cost nothing.
+    // Stamp again only while the blob grows. Once it has settled its paint is in the canvas
+    // and the component removes itself, so thousands of placed blobs cost the frame nothing.
     float s = transform().localScale().x;
     if (std::fabs(s - stampedScale_) < 0.5f) {
-        if (s > 0) setEnabled(false);
+        if (s > 0) eng::destroy(*this);
         return;
     }
     if (!layer_) layer_ = PaintLayer::of(gameObject());

@@ -78,7 +78,10 @@ shopButtonOptions* shopController::cursorTool() const {
 
 bool shopController::isOpen() const {
     auto* p = shopPanel.get();
-    return p && p->gameObject().activeInHierarchy() && !closing_;
+    if (!p || !p->gameObject().activeInHierarchy() || closing_) return false;
+    // Settled: the gun list has risen into place and scrolls.
+    auto* sr = gunsScroller.get();
+    return !sr || sr->enabled();
 }
 
 void shopController::clickSound() {

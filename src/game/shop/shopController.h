@@ -75,6 +75,7 @@ public:
 
     // The tool under the cursor, or null right after a tab opened.
     shopButtonOptions* cursorTool() const;
+    // Shown, not closing, and settled (the gun list has risen into place).
     bool isOpen() const;
 
 private:

@@ -1,6 +1,5 @@
 #include "game/studio/characterData.h"
 
-#include <charconv>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
@@ -10,30 +9,10 @@
 #include "game/core/PrefKeys.h"
 #include "game/studio/CustomerTurn.h"
 #include "game/studio/LevelTattooSequence.h"
+#include "game/studio/TattooColours.h"
 
 namespace game {
 
-namespace {
-
-// "0.5,0.25,1" -> three numbers; false at the first piece that is not a number.
-bool parseRgb(const std::string& text, float out[3]) {
-    size_t pos = 0;
-    for (int i = 0; i < 3; ++i) {
-        size_t comma = text.find(',', pos);
-        if ((i < 2) != (comma != std::string::npos)) return false;
-        std::string piece = text.substr(pos, i < 2 ? comma - pos : std::string::npos);
-        while (!piece.empty() && piece.front() == ' ') piece.erase(0, 1);
-        while (!piece.empty() && piece.back() == ' ') piece.pop_back();
-        const char* b = piece.data();
-        const char* e = b + piece.size();
-        auto [end, ec] = std::from_chars(b, e, out[i]);
-        if (ec != std::errc() || end != e || piece.empty()) return false;
-        pos = comma + 1;
-    }
-    return true;
-}
-
-}  // namespace
 
 void characterData::start() { zavrelCurrentLevel = eng::Prefs::getInt(keys::zavrelCurrentLevel); }
 
@@ -102,10 +81,10 @@ void characterData::getColoredTheParts() {
     for (auto& ref : level.coloredparts) {
         eng::Image* img = ref.get();
         if (!img) return;
-        std::string stored = eng::Prefs::getString(level.levelName + img->gameObject().name());
-        float rgb[3];
-        if (!parseRgb(stored, rgb)) return;  // the parts coloured so far keep their colour
-        img->setColor({rgb[0], rgb[1], rgb[2], 1});
+        std::optional<eng::Color> c =
+            parseTattooColour(eng::Prefs::getString(level.levelName + img->gameObject().name()));
+        if (!c) return;  // the parts coloured so far keep their colour
+        img->setColor(*c);
     }
 }
 

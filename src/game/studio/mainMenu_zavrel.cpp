@@ -2,6 +2,8 @@
 // receiving the served customer with its reaction, and skipping a VIP customer.
 #include "game/studio/mainMenu_zavrel.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -68,6 +70,7 @@ void mainMenu_zavrel::onDestroy() {
 }
 
 void mainMenu_zavrel::start() {
+    servedFlagIndex_ = GameManager::flagsLevel_index;
     GameManager::totalCatalogStars = 0;
     GameManager::flagsLevel_index = -1;
     GameManager::smallLevel_levelIndex = -1;
@@ -512,6 +515,14 @@ eng::Routine mainMenu_zavrel::showCustomerReaction() {
                                      canvas->transform().localScale());
             showTattoo();
         }
+    } else if (sd && sd->Canvas_Obj && drawServedTattoo) {
+        if (GameManager::isFlagsLevel)
+            drawServedTattoo(*sd->Canvas_Obj, LevelFolder::Flags, std::max(0, servedFlagIndex_));
+        else if (GameManager::isSmallLevelStart)
+            drawServedTattoo(*sd->Canvas_Obj, LevelFolder::Small,
+                             std::max(0, StudioProgress::smallLevelIndexOf(GameManager::smallTattooName)));
+        else
+            drawServedTattoo(*sd->Canvas_Obj, LevelFolder::Main, zavrelCurrentLevel);
     }
     if (sd)
         if (auto* t = sd->tattoObj.get()) t->setActive(true);

@@ -20,6 +20,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/sched/Routine.h"
+#include "game/levels/LevelCatalog.h"
 
 namespace eng {
 class Animator;
@@ -104,6 +105,9 @@ public:
     eng::Ref<eng::AudioSource> characterComingSound, footStepSound, guessSound, playBtnZoomSound, thankYouSound;
     eng::Ref<eng::ParticleSystem> happyParticles;
     HubPanelHooks panels;
+    // Draws a served tattoo from its level in the painted colours onto the customer's tattoo
+    // canvas, for a return without the drawing scene's own canvas.
+    std::function<void(eng::GameObject& canvas, LevelFolder folder, int index)> drawServedTattoo;
 
     // ---- flags and special tattoos ----
     eng::Ref<eng::Animator> flagsBtn;
@@ -235,7 +239,8 @@ private:
     eng::RoutineHandle reaction_;
     eng::Ref<eng::GameObject> customer_;  // the customer created by the latest day set-up
     eng::Vec3 playScale_{1, 1, 1}, vipScale_{1, 1, 1};
-    float flagsPanelRestY_ = 0, specialPanelRestY_ = 0;  // where the panels wait, off screen
+    float flagsPanelRestY_ = 0, specialPanelRestY_ = 0;
+    int servedFlagIndex_ = -1;  // the flag drawn, kept before the level choice is cleared  // where the panels wait, off screen
 };
 
 }  // namespace game
