@@ -24,34 +24,41 @@ namespace {
 using eng::Vec2;
 using eng::Vec3;
 
-// A body point of the front picture, in picture pixels from the feet (y up).
+// A body point of the front picture, in picture pixels from the feet (y up), with the bare
+// skin's width there and the limb's lean (degrees, counter-clockwise).
+struct BodyPart {
+    Vec2 at;
+    float width;
+    float tilt;
+};
+
 struct BodyPoints {
-    Vec2 mouth{0, 812};
-    Vec2 neck{-18, 790};
-    Vec2 shoulder{95, 735};
-    Vec2 upperArm{112, 640};
-    Vec2 forearm{118, 470};
-    Vec2 calf{40, 170};
+    Vec2 mouth;
+    BodyPart neck, shoulder, upperArm, forearm, calf;
 };
 
 struct CustomerLook {
     BodyPoints points;
     const char* tattooBone;  // where this customer wants the tattoo
-    float tattooTilt;        // degrees about z, along the limb
-    float tattooScale;
     int voice;               // mumble seed, -1 = no voice-over
     int poseToPlay;
     float poses[3];          // Y angles; 180 faces the camera
 };
 
-// Six customers; the art of customer N is characters/cN_*.
+// Six customers; the art of customer N is characters/cN_* (anchors from the art notes).
 const CustomerLook kLooks[] = {
-    {{}, "forearm", -4, 0.62f, 0, 0, {180, 148, 212}},
-    {{{0, 818}, {-20, 796}, {104, 740}, {126, 646}, {134, 478}, {44, 172}}, "upperArm", 2, 0.6f, -1, 1, {180, 212, 150}},
-    {{{0, 806}, {-16, 784}, {92, 728}, {108, 632}, {114, 464}, {40, 168}}, "calf", 0, 0.62f, 2, 2, {180, 150, 214}},
-    {{{0, 804}, {-20, 784}, {108, 736}, {130, 640}, {138, 470}, {46, 170}}, "forearm", -6, 0.64f, -1, 1, {180, 146, 210}},
-    {{{0, 820}, {-20, 798}, {104, 742}, {124, 648}, {130, 480}, {44, 174}}, "shoulder", 0, 0.58f, 4, 0, {180, 150, 214}},
-    {{{0, 800}, {-16, 780}, {94, 726}, {110, 630}, {116, 462}, {40, 166}}, "neck", 0, 0.45f, -1, 2, {180, 212, 148}},
+    {{{0, 804}, {{0, 752}, 42, 0}, {{76, 701}, 32, 0}, {{95, 604}, 42, 10}, {{114, 452}, 37, 3}, {{42, 156}, 52, 1}},
+     "forearm", 0, 0, {180, 148, 212}},
+    {{{0, 846}, {{0, 774}, 56, 0}, {{94, 738}, 34, 0}, {{114, 636}, 54, 10}, {{134, 476}, 47, 3}, {{44, 164}, 61, 1}},
+     "upperArm", -1, 1, {180, 212, 150}},
+    {{{0, 804}, {{0, 752}, 42, 0}, {{75, 701}, 31, 0}, {{93, 604}, 42, 10}, {{112, 452}, 37, 3}, {{42, 156}, 54, 1}},
+     "calf", 2, 2, {180, 150, 214}},
+    {{{0, 795}, {{0, 744}, 53, 0}, {{91, 694}, 42, 0}, {{115, 598}, 47, 10}, {{134, 447}, 41, 3}, {{41, 154}, 56, 1}},
+     "forearm", -1, 1, {180, 146, 210}},
+    {{{0, 838}, {{0, 784}, 51, 0}, {{86, 731}, 40, 0}, {{109, 630}, 50, 10}, {{129, 471}, 44, 3}, {{44, 162}, 57, 1}},
+     "upperArm", 4, 0, {180, 150, 214}},
+    {{{0, 761}, {{0, 713}, 40, 0}, {{70, 664}, 27, 0}, {{86, 572}, 41, 10}, {{105, 428}, 36, 3}, {{40, 148}, 52, 1}},
+     "neck", -1, 2, {180, 212, 148}},
 };
 constexpr int kCustomers = static_cast<int>(sizeof(kLooks) / sizeof(kLooks[0]));
 
@@ -59,13 +66,18 @@ const char* kHappyJump = "happy_jump";
 const char* kHappyDance = "happy_dance";
 const char* kHappyClap = "happy_clap";
 
-Vec2 pointOf(const BodyPoints& p, const std::string& bone) {
+const BodyPart& partOf(const BodyPoints& p, const std::string& bone) {
     if (bone == "neck") return p.neck;
     if (bone == "shoulder") return p.shoulder;
     if (bone == "upperArm") return p.upperArm;
     if (bone == "calf") return p.calf;
     return p.forearm;
 }
+
+// The tattoo canvas is scaled so the tattoo is a little wider than the bare skin there,
+// which reads well from across the room and still sits on the limb.
+constexpr float kCanvasPicture = kTattooCanvasSide;
+constexpr float kTattooOverSkin = 1.4f;
 
 // Where the camera goes to look at a body point while the customer stands in the studio
 // turned to `poseAngle`.
@@ -80,7 +92,7 @@ Vec3 zoomOn(Vec2 bodyPoint, float poseAngle) {
 // ---- animation ----
 
 struct Rig {
-    eng::Ref<eng::GameObject> body, figure, happy;
+    eng::Ref<eng::GameObject> body, figure, happy, mouth;
 };
 
 void rest(const Rig& r, bool cheering) {
@@ -92,6 +104,8 @@ void rest(const Rig& r, bool cheering) {
     }
     if (auto* f = r.figure.get()) f->setActive(!cheering);
     if (auto* h = r.happy.get()) h->setActive(cheering);
+    // The cheering picture has its own open smile.
+    if (auto* m = r.mouth.get(); m && cheering) m->setActive(false);
 }
 
 void setupAnimator(eng::Animator& a, const Rig& rig) {
@@ -148,7 +162,7 @@ void setupAnimator(eng::Animator& a, const Rig& rig) {
 
 eng::GameObject& entry(eng::GameObject& parent, const std::string& name, const std::string& sprite, eng::Color tint) {
     eng::GameObject& o = parent.addChild(name, eng::TransformKind::Rect);
-    o.rect().setSizeDelta({140, 140});
+    o.rect().setSizeDelta({kCanvasPicture, kCanvasPicture});
     auto& img = o.add<eng::Image>(sprite);
     img.setPreserveAspect(true);
     img.setRaycastTarget(false);
@@ -232,9 +246,9 @@ void buildCustomer(eng::GameObject& root, int index) {
     data.lipsAnim = lips;
 
     // Bones the tattoo canvas can hang on.
-    auto bone = [&](const char* name, Vec2 p) -> eng::GameObject& {
+    auto bone = [&](const char* name, const BodyPart& p) -> eng::GameObject& {
         eng::GameObject& b = front.addChild(name);
-        b.transform().setLocalPosition({p.x, p.y, 0});
+        b.transform().setLocalPosition({p.at.x, p.at.y, 0});
         return b;
     };
     bone("neck", look.points.neck);
@@ -245,19 +259,20 @@ void buildCustomer(eng::GameObject& root, int index) {
     eng::GameObject* tattooBone = front.find(look.tattooBone);
 
     eng::GameObject& canvasObj = tattooBone->addChild("tattooCanvas", eng::TransformKind::Rect);
-    canvasObj.rect().setSizeDelta({120, 120});
+    canvasObj.rect().setSizeDelta({kCanvasPicture, kCanvasPicture});
     canvasObj.add<eng::Canvas>().setMode(eng::Canvas::Mode::World);
     data.Canvas_Obj = canvasObj;
     buildTattooObject(canvasObj, data);
 
-    Vec2 at = pointOf(look.points, look.tattooBone);
+    const BodyPart& part = partOf(look.points, look.tattooBone);
+    const float scale = part.width * kTattooOverSkin / kCanvasPicture;
     for (float angle : look.poses) {
         game::tattoPositionAndRotation p;
-        p.cameraZoomPosition = zoomOn(at, angle);
+        p.cameraZoomPosition = zoomOn(part.at, angle);
         p.bodyPart = tattooBone;
         p.after_tattoPosition = {0, 0, 0};
-        p.after_tattoRotation = {0, 0, look.tattooTilt};
-        p.after_tattoScale = {look.tattooScale, look.tattooScale, look.tattooScale};
+        p.after_tattoRotation = {0, 0, part.tilt};
+        p.after_tattoScale = {scale, scale, scale};
         data.tatto_pos_rot.push_back(p);
         data.differentCharacterPoses.push_back(angle);
     }
@@ -271,7 +286,7 @@ void buildCustomer(eng::GameObject& root, int index) {
         data.lipAnimDuration = voice.clip ? voice.clip->duration() : 1.5f;
     }
 
-    setupAnimator(anim, Rig{body, figure, happy});
+    setupAnimator(anim, Rig{body, figure, happy, mouth});
 }
 
 }  // namespace

@@ -24,6 +24,10 @@ inline constexpr const char* kCustomerWalk = "walk";
 inline constexpr const char* kCustomerLeave = "leave";
 const std::vector<std::string>& customerHappyStates();
 
+// Pictures on a customer's tattoo canvas (the stencils, a served tattoo) are this many
+// canvas units across; the canvas is scaled to the body part.
+inline constexpr float kTattooCanvasSide = 150;
+
 int customerCount();
 // Registers every customer template (once; later calls do nothing).
 void registerCustomerTemplates();

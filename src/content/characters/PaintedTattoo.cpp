@@ -59,7 +59,7 @@ eng::GameObject* buildPaintedTattoo(eng::GameObject& parent, game::LevelFolder f
     root.transform().setLocalScale(scale);
     root.rect().setAnchoredPosition({-level.bounds.center().x * scale, -level.bounds.center().y * scale});
     // Enough pixels for a close look when the camera is zoomed on the tattoo.
-    const float density = std::clamp(scale * 3, 0.4f, 1.5f);
+    const float density = std::clamp(scale * 1.2f, 0.35f, 1.5f);
     for (const game::PaintStep& step : level.painting) {
         std::optional<eng::Color> painted =
             game::parseTattooColour(eng::Prefs::getString(level.name + step.partName));

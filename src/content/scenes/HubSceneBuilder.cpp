@@ -27,9 +27,6 @@ namespace {
 
 using game::mainMenu_zavrel;
 
-// A served tattoo across, in the customer's picture pixels (before the tattoo canvas's own
-// scale): about the size of the drawing the drawing scene would have carried over.
-constexpr float kServedTattooSide = 150;
 
 game::HubHooks hubHooks(mainMenu_zavrel& menu) {
     eng::Ref<mainMenu_zavrel> m(&menu);
@@ -118,7 +115,7 @@ void buildHubScene(eng::Scene& scene) {
     menu.walkedCustomerAnimator = kCustomerIdle;
     menu.happyCustomerAnimator = customerHappyStates();
     menu.drawServedTattoo = [](eng::GameObject& canvas, game::LevelFolder folder, int index) {
-        buildPaintedTattoo(canvas, folder, index, kServedTattooSide);
+        buildPaintedTattoo(canvas, folder, index, kTattooCanvasSide);
     };
 
     hub::HubScene hub{scene, menu, controller};

@@ -1,9 +1,9 @@
 // The studio hub's shops: the gallery of served tattoos, the tool shop and the decor store,
 // with the studio room's wall, floor and table styles that the decor store changes.
 //
-// The hub's builder calls addHubShops() once, after it has built its canvas and before the
-// side menu is wired, then binds its menu buttons to the returned opener (or lets
-// addShopButtons() build the three buttons for it):
+// The hub's builder calls addHubShops() once, after it has built its canvas, then binds its
+// menu buttons to the returned opener (addShopButton() and its twins build the three side
+// buttons on our art):
 //
 //   content::HubShopsSetup setup(hubCanvas);
 //   setup.panelParent = &parentOBJ;          // where the panels are attached, stretched
@@ -12,12 +12,12 @@
 //   setup.hooks.showButtonsForMainMenu = [m] { if (m) m->showButtonsForMainMenu(0); };
 //   ...                                       // the other hooks of game::HubHooks
 //   content::HubShops shops = content::addHubShops(setup);
-//   menu.openShopPanel = [p = shops.panels] { if (p) p->openShopPanel(); };
+//   auto& shopBtn = content::addShopButton(sideMenu, shops, {-170, 330}, content::ui::kLeft);
 //
 // The saved decor is applied without animation when the decor store starts (and again by
 // decorStoreController::getStoreInfo whenever the hub asks), so the hub need not call it.
 // The tool shop panel is the template "ShopPanel"; it is created under panelParent the first
-// time the shop opens, as the hub's step 10 says.
+// time the shop opens and kept for the rest of the visit.
 #pragma once
 
 #include "engine/core/Math.h"

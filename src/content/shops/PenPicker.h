@@ -1,7 +1,7 @@
-// The drawing scene's pen picker and gallery of complex levels. The drawing scene's builder
-// calls buildPenPicker(ctx) after its own parts: it adds the pen button, the pen panel and
-// the gallery to the scene and wires GameplayScript's pen panel fields and its
-// openPenGallery hook.
+// The drawing scene's menus: the pen picker, the gallery of complex levels and the level
+// panel. The drawing scene's builder calls buildPenPicker(ctx) after its own parts: it adds
+// the pen and levels buttons, the three panels, and wires GameplayScript's pen and level
+// panel fields and its openPenGallery hook.
 #pragma once
 
 namespace content {

@@ -11,6 +11,8 @@
 #include "content/shops/ShopArt.h"
 #include "content/ui/Palette.h"
 #include "content/ui/UiBuilder.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -22,6 +24,9 @@
 #include "game/settings/ButtonClickSound.h"
 #include "game/shop/PenShop.h"
 #include "game/shop/unlockedColorScript.h"
+#include "game/studio/levelScripts.h"
+#include "engine/tween/Animator.h"
+#include "engine/tween/Tween.h"
 
 namespace content::shops {
 
@@ -75,9 +80,9 @@ void buildPens(GameObject& screens, game::PenShop& shop) {
     auto& listGroup = sheet.add<eng::CanvasGroup>();
     listGroup.setAlpha(0);
     shop.scrollRectPens = listGroup;
-    ribbonTitle(sheet, "PICK A PEN", {0, -120});
     GameObject& content = ui::rect(sheet, "pensContent", {0, kPensRestY}, {1000, 560});
     content.add<eng::Image>("ui/panel").setType(eng::Image::Type::Sliced);
+    ribbonTitle(content, "PICK A PEN", {0, 300});
     shop.pensContent = content;
     for (int i = 0; i < static_cast<int>(std::size(kPens)); ++i) {
         const PenSpec& p = kPens[i];
@@ -98,8 +103,11 @@ void buildPens(GameObject& screens, game::PenShop& shop) {
         filler.setFillMethod(eng::FillMethod::Horizontal);
         filler.setFillAmount(0);
         filler.gameObject().setActive(false);
+        // Until the picker has looked at the saved pens, none is chosen and video pens are shut.
+        selected.gameObject().setActive(false);
+        unselected.gameObject().setActive(false);
         GameObject& veil = padlock(card, "lockLayer", 100, art("studio/item_card", "ui/panel"));
-        veil.setActive(false);
+        veil.setActive(p.videoLock);
         if (p.videoLock) {
             auto& lock = card.add<game::unlockedColorScript>();
             lock.isNotColor = true;
@@ -130,7 +138,7 @@ void buildGallery(GameObject& screens, game::PenShop& shop) {
     auto& listGroup = sheet.add<eng::CanvasGroup>();
     listGroup.setAlpha(0);
     shop.scrollRectComplex = listGroup;
-    ribbonTitle(sheet, "COLOURING BOOK", {0, 800});
+    ribbonTitle(sheet, "COLOUR BOOK", {0, 800}, 860);
 
     GameObject& view = ui::rect(sheet, "scroller", {0, -80}, {1040, 1500});
     view.add<eng::Image>("ui/white").setColor(eng::Color{1, 1, 1, 0.01f});
@@ -146,7 +154,8 @@ void buildGallery(GameObject& screens, game::PenShop& shop) {
     for (int i = 0; i < static_cast<int>(levels.size()); ++i) {
         const int col = i % 2, row = i / 2;
         GameObject& b = ui::rect(content, "complex_level_" + std::to_string(levels[static_cast<size_t>(i)]),
-                                 {(col == 0 ? -1 : 1) * 250.0f, -30 - row * 480.0f}, {460, 440}, ui::kTop);
+                                 {levels.size() == 1 ? 0.0f : (col == 0 ? -1 : 1) * 250.0f, -30 - row * 480.0f},
+                                 {460, 440}, ui::kTop);
         b.add<eng::Image>(art("studio/gallery_frame", "ui/panel")).setType(eng::Image::Type::Sliced);
         b.add<eng::Button>().addListener([s, i] {
             if (auto* k = s.get()) k->complexLevelSelected(i);
@@ -168,6 +177,78 @@ void buildGallery(GameObject& screens, game::PenShop& shop) {
     canvas.setActive(false);
 }
 
+// The level panel: every main level as a bubble, completed ones with their stars, the
+// next one with a twinkling star, the rest behind padlocks.
+void buildLevelPanel(GameObject& screens, game::GameplayScript& g) {
+    const int count = game::LevelCatalog::count(std::string(TS_ASSET_DIR) + "/levels", game::LevelFolder::Main);
+    GameObject& canvas = ui::fill(screens, "LevelPanal");
+    auto& group = canvas.add<eng::CanvasGroup>();
+    group.setAlpha(0);
+    group.setBlocksRaycasts(false);
+    auto& dim = canvas.add<eng::Image>("ui/dim");
+    dim.setColor(eng::Color{0.08f, 0.04f, 0.15f, 0.75f});
+    auto& panel = canvas.add<game::levelScripts>();
+    panel.LevelPanal = canvas;
+
+    GameObject& content = ui::rect(canvas, "LevelContent", {0, 0}, {980, 1500});
+    content.add<eng::Image>("ui/panel").setType(eng::Image::Type::Sliced);
+    panel.levelPanalTopDown = content;
+    ui::text(content, "title", "LEVELS", 60, {0, 660}, {500, 100}, palette::white).setOutline(
+        eng::Color{0, 0, 0, 0.3f}, 3);
+    GameObject& view = ui::rect(content, "LevelScrollRect", {0, -80}, {900, 1260});
+    view.add<eng::Image>("ui/white").setColor(eng::Color{1, 1, 1, 0.01f});
+    view.add<eng::Mask>().setShowMaskGraphic(false);
+    GameObject& list = ui::rect(view, "levels", {0, 0}, {900, 100}, ui::kTop);
+    list.rect().setSizeDelta({900, ((count + 2) / 3) * 280.0f + 40});
+    auto& scroll = view.add<eng::ScrollRect>();
+    scroll.setContent(&list.rect());
+    scroll.setHorizontal(false);
+    view.setActive(false);
+
+    eng::Ref<game::levelScripts> ref(panel);
+    for (int i = 0; i < count; ++i) {
+        GameObject& b = ui::rect(list, "level_" + std::to_string(i + 1),
+                                 {(i % 3 - 1) * 290.0f, -30 - (i / 3) * 280.0f}, {230, 240}, ui::kTop);
+        b.add<eng::Image>("ui/btn_round_pink").setPreserveAspect(true);
+        b.add<eng::Button>().addListener([ref, i] {
+            if (auto* k = ref.get()) k->levelBtnClickFun(i);
+        });
+        ui::text(b, "number", std::to_string(i + 1), 64, {0, 10}, {160, 100}, palette::white).setOutline(palette::ink, 4);
+        game::starOfObject stars;
+        for (int k = 0; k < 3; ++k) {
+            auto& st = ui::image(b, "star_" + std::to_string(k), "ui/star_on", {(k - 1) * 62.0f, -100}, {60, 60});
+            st.gameObject().setActive(false);
+            stars.star.emplace_back(st.gameObject());
+        }
+        panel.starOfObjects.push_back(stars);
+        auto& twinkle = ui::image(b, "starAnim", "gameplay/sparkle", {80, 80}, {80, 80});
+        auto& anim = twinkle.gameObject().add<eng::Animator>();
+        eng::Ref<GameObject> tw(twinkle.gameObject());
+        anim.addState("twinkle", 0.8f, [tw](eng::Animator& a) {
+            if (auto* o = tw.get())
+                a.track(eng::tween::scale(o->transform(), 1.3f, 0.4f).setLoops(2, eng::LoopType::Yoyo));
+        }, "twinkle");
+        anim.setDefaultState("twinkle");
+        anim.setEnabled(false);
+        twinkle.gameObject().setActive(false);
+        panel.starAnim.emplace_back(anim);
+        panel.UnlockAnim.emplace_back(anim);
+        GameObject& lock = padlock(b, "lock", 90, "ui/round_white");
+        panel.lockObject.emplace_back(lock);
+    }
+    auto& locked = canvas.add<eng::AudioSource>();
+    locked.clip = eng::SoundBank::get("pop");
+    panel.levelUnlockSOund = locked;
+    eng::Ref<game::GameplayScript> gs(&g);
+    ui::iconButton(content, "backBtn", "ui/btn_round_pink", "ui/icon_close", {20, 20}, 100, [gs] {
+        if (auto* k = gs.get()) k->LevelshopBackBtnFun();
+    }, ui::kTopRight);
+    g.LevelObjectGroup = group;
+    g.LevelContent = content;
+    g.LevelScrollRect = view;
+    canvas.setActive(false);
+}
+
 }  // namespace
 
 void buildPenPicker(GameplaySceneContext& ctx) {
@@ -185,6 +266,15 @@ void buildPenPicker(GameplaySceneContext& ctx) {
     ctx.gameplay.hooks.openPenGallery = [s] {
         if (auto* k = s.get()) k->openGallerySelection();
     };
+    // The drawing controller's own pen panel controls show and hide the same sheet.
+    ctx.gameplay.penObjectGroup = shop.pensCanvas;
+    if (auto* list = shop.scrollRectPens.get()) ctx.gameplay.penScrollRect = list->gameObject();
+
+    buildLevelPanel(ctx.screens, ctx.gameplay);
+    eng::Ref<game::GameplayScript> g(&ctx.gameplay);
+    ui::iconButton(ctx.gameUi, "levelsBtn", "ui/btn_round_purple", "ui/icon_star_rate", {80, 240}, 120, [g] {
+        if (auto* k = g.get()) k->LevelShopBtnFun();
+    }, ui::kLeft);
 }
 
 }  // namespace content::shops

@@ -189,6 +189,8 @@ bool drawAsRect(SDL_Renderer* r, SDL_Texture* t, bool plain, SDL_BlendMode blend
         uSet[side] = vSet[row] = true;
     }
     if (corners != 0xF) return false;
+    // Blended at alpha 1/255 or less a quad moves no channel by more than a rounding step.
+    if (blend == SDL_BLENDMODE_BLEND && v[0].a <= 1) return true;
     SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
     if (plain) {
         SDL_SetRenderDrawBlendMode(r, v[0].a == 255 && blend == SDL_BLENDMODE_BLEND ? SDL_BLENDMODE_NONE : blend);

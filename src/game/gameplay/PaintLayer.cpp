@@ -24,23 +24,26 @@ bool PaintLayer::claimSplatterAt(eng::Vec3 world) {
 }
 
 void PaintBlob::lateUpdate() {
-    // Stamp again only while the blob grows. Once it has settled its paint is in the canvas
-    // and the component removes itself, so thousands of placed blobs cost the frame nothing.
+    // Stamp again only while the blob grows. Once it is full grown its paint is in the
+    // canvas and the component removes itself, so thousands of placed blobs cost the frame
+    // nothing. (A paused game holds the blob mid-growth; it carries on afterwards.)
     float s = transform().localScale().x;
-    if (std::fabs(s - stampedScale_) < 0.5f) {
-        if (s > 0) eng::destroy(*this);
-        return;
-    }
+    bool grown = s >= fullScale - 0.01f;
+    if (grown ? s != stampedScale_ : std::fabs(s - stampedScale_) >= 0.5f) stampAt(s);
+    if (grown) eng::destroy(*this);
+}
+
+void PaintBlob::stampAt(float scale) {
     if (!layer_) layer_ = PaintLayer::of(gameObject());
     PaintLayer* layer = layer_.get();
     if (!layer || !layer->canvas) return;
     // Blob positions are in the layer's space (the level's own units). The part painted by
     // the last, smaller stamp is solid already and is skipped.
     eng::Vec3 local = layer->transform().inverseTransformPoint(transform().position());
-    float radius = layer->blobRadius * s / 100.0f;
+    float radius = layer->blobRadius * scale / 100.0f;
     float solid = stampedScale_ > 0 ? layer->canvas->solidRadius(layer->blobRadius * stampedScale_ / 100.0f) : 0.0f;
     layer->canvas->stamp(local.xy(), radius, color, reveal, solid);
-    stampedScale_ = s;
+    stampedScale_ = scale;
 }
 
 }  // namespace game

@@ -33,11 +33,14 @@ private:
 class PaintBlob : public eng::Component {
 public:
     eng::Color color = eng::Color::white();
-    bool reveal = false;  // shows the area's artwork instead of a flat colour
+    bool reveal = false;     // shows the area's artwork instead of a flat colour
+    float fullScale = 100;   // the local scale the blob grows to
 
     void lateUpdate() override;
 
 private:
+    void stampAt(float scale);
+
     float stampedScale_ = -1;
     eng::Ref<PaintLayer> layer_;
 };

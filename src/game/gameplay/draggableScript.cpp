@@ -197,8 +197,12 @@ void draggableScript::instantitateCirclePrefab() {
     blob.setActive(true);
     blob.transform().setPosition(at);
     circlePositions_painting.insert(at);
-    if (auto* pb = blob.get<PaintBlob>()) pb->color = prefabColor;
-    eng::tween::scale(blob.transform(), step.prefabScaledValue + eng::Vec3{100, 100, 100}, 0.3f);
+    eng::Vec3 grown = step.prefabScaledValue + eng::Vec3{100, 100, 100};
+    if (auto* pb = blob.get<PaintBlob>()) {
+        pb->color = prefabColor;
+        pb->fullScale = grown.x;
+    }
+    eng::tween::scale(blob.transform(), grown, 0.3f);
 
     // The blob's first child is a rough splatter that may stay on the skin until the spray.
     // A hidden one never shows again, so it is not kept at all.

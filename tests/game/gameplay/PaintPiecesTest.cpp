@@ -33,4 +33,27 @@ TEST(PaintCanvasTest, PaintStaysInsideTheArea) {
     EXPECT_EQ(canvas.paintAt({15, 0}), 0);
 }
 
+// A blob stamps again each frame as it grows, skipping the middle its last stamp already
+// made solid; the result must match one stamp at the final size, to the pixel.
+TEST(PaintCanvasTest, AGrowingBlobEndsLikeOneFullStamp) {
+    game::Polygon sq;
+    sq.outer = {{-30, -30}, {30, -30}, {30, 30}, {-30, 30}};
+    game::PaintCanvas grown({sq}, 2), once({sq}, 2);
+    const eng::Vec2 c{3.3f, -1.7f};
+    const eng::Color red{1, 0, 0, 1};
+    float last = 0;
+    for (float r : {0.5f, 2.0f, 4.5f, 7.0f, 9.0f, 10.5f, 11.6f, 12.0f}) {
+        grown.stamp(c, r, red, false, last > 0 ? grown.solidRadius(last) : 0.0f);
+        last = r;
+    }
+    once.stamp(c, 12, red);
+    int painted = 0;
+    for (float y = -29.75f; y < 30; y += 0.5f)
+        for (float x = -29.75f; x < 30; x += 0.5f) {
+            ASSERT_EQ(grown.paintAt({x, y}), once.paintAt({x, y})) << x << "," << y;
+            painted += once.paintAt({x, y}) > 0;
+        }
+    EXPECT_GT(painted, 1500);  // about pi * 24^2 pixels
+}
+
 }  // namespace

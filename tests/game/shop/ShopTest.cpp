@@ -278,7 +278,10 @@ TEST_F(ShopTest, TheHubOpensTheShopOnceAndGatesItInTheTestGroup) {
 
     eng::Prefs::setInt(keys::ForceWorking, 0);
     shops.panels->openShopPanel();
-    run(2.5f);
+    run(1.5f);
+    ASSERT_TRUE(shops.panels->shopController_OBJ);
+    EXPECT_FALSE(shops.panels->shopController_OBJ->isOpen()) << "the gun list is still rising";
+    run(1.5f);
     auto* shop = shops.panels->shopController_OBJ.get();
     ASSERT_TRUE(shop);
     EXPECT_TRUE(shop->isOpen());
