@@ -8,6 +8,7 @@
 
 #include "content/levels/LevelTemplates.h"
 #include "content/scenes/GameplaySceneParts.h"
+#include "content/shops/PenPicker.h"
 #include "content/scenes/PersistentManagers.h"
 #include "content/scenes/SettingsPanelBuilder.h"
 #include "content/ui/Palette.h"
@@ -399,6 +400,7 @@ void buildGameplayScene(eng::Scene& scene) {
     buildGameplayTools(ctx);
     for (int i = 0; i < kColorButtons; ++i) buildColorButtonLock(ctx, g.colorBtns[i]->gameObject(), i);
     buildLevelCompleteScreen(ctx);
+    shops::buildPenPicker(ctx);
     if (!g.levelCompleteScreen) {
         // Until the level complete screen is linked in: a plain "done" card back to the studio.
         GameObject& done = ui::rect(screens, "levelCompleteScreen", {0, 0}, {1080, 1920});

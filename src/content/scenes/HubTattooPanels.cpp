@@ -176,17 +176,20 @@ void buildSpecialPanel(HubScene& hub) {
         bool locked;
         bool small;
     };
-    const Choice choices[] = {{"specialChoiceLeft", -330, "Small", false, true},
-                              {"specialChoiceMain", 0, "Today's", false, false},
-                              {"specialChoiceRight", 330, "Small", true, true}};
+    const Choice choices[] = {{"specialChoiceLeft", -330, "MINI", false, true},
+                              {"specialChoiceMain", 0, "TODAY'S", false, false},
+                              {"specialChoiceRight", 330, "MINI", true, true}};
     eng::Ref<eng::Image>* slots[] = {&m.specialTattoo_1, &m.specialTattoo_2, &m.specialTattoo_3};
     for (int c = 0; c < 3; ++c) {
         const Choice& ch = choices[c];
+        if (!ch.small) ui::sliced(panel, "todayGlow", "ui/btn_yellow", {ch.x, -44}, {322, 380});
         eng::GameObject& card = ui::rect(panel, ch.name, {ch.x, -40}, {290, 340});
-        card.add<eng::Image>("ui/btn_round_purple").setColor(ch.small ? eng::Color::white() : palette::yellow);
-        auto& pic = ui::image(card, "picture", "", {0, 20}, {220, 220});
+        card.add<eng::Image>("studio/item_card").setType(eng::Image::Type::Sliced);
+        auto& pic = ui::image(card, "picture", "", {0, 22}, {220, 220});
         *slots[c] = pic;
-        ui::text(card, "label", ch.label, 36, {0, -135}, {260, 56}, palette::white).setOutline(palette::ink, 3);
+        auto& label = ui::sliced(card, "ribbon", ch.small ? "ui/btn_purple" : "ui/btn_pink", {0, -140}, {230, 76});
+        ui::text(label.gameObject(), "label", ch.label, 34, {0, 4}, {210, 60}, palette::white)
+            .setOutline(eng::Color{0, 0, 0, 0.25f}, 3);
         auto& b = card.add<eng::Button>();
         b.setPressScale(0.95f);
         eng::Ref<eng::Image> picRef(&pic);

@@ -26,6 +26,7 @@
 #include "game/core/dontDestroyLevelScript.h"
 #include "game/core/dontDestroyScript.h"
 #include "game/settings/SoundManager.h"
+#include "game/shop/ToolCatalog.h"
 #include "game/studio/CustomerTurn.h"
 #include "game/studio/HubMotion.h"
 #include "game/studio/LevelTattooSequence.h"
@@ -92,6 +93,7 @@ void mainMenu_zavrel::start() {
         eng::Prefs::setInt(keys::tatto_spunch_tool_index, 0);
         eng::Prefs::setInt(keys::assignTattooToolsFirstTime, 1);
     }
+    checkToolIndices();
     if (auto* sm = SoundManager::Instance.get()) sm->switchBG_GameplayToMainMenu();
 
     if (auto* b = playBtn.get()) playScale_ = b->transform().localScale();
@@ -107,6 +109,24 @@ void mainMenu_zavrel::start() {
     if (forceWorking() == 2) {
         if (day <= 3) greyScale_storeBtnFun();
         if (day <= 6) greyScale_shopBtnFun();
+    }
+}
+
+// A selected tool past the tool table (a damaged save, a table that shrank) would leave the
+// drawing scene without a tool of that kind; it goes back to the first tool.
+void mainMenu_zavrel::checkToolIndices() {
+    const ToolCatalog& tools = ToolCatalog::current();
+    const std::pair<const char*, ToolKind> selected[] = {{keys::tatto_sketch_tool_index, ToolKind::Gun},
+                                                        {keys::tatto_coloring_tool_index, ToolKind::Gun},
+                                                        {keys::tatto_spray_tool_index, ToolKind::Spray},
+                                                        {keys::tatto_spunch_tool_index, ToolKind::Spunch}};
+    for (const auto& [key, kind] : selected) {
+        int index = eng::Prefs::getInt(key);
+        int count = static_cast<int>(tools.of(kind).size());
+        if (index >= 0 && index < count) continue;
+        eng::Log::warning(std::string("studio: saved ") + key + " " + std::to_string(index) + " is past the " +
+                          std::to_string(count) + " tools; selecting the first");
+        eng::Prefs::setInt(key, 0);
     }
 }
 

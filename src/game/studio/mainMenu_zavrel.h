@@ -225,6 +225,7 @@ private:
     void advanceMainLevel();
     void advanceCharacter();
     void advanceDay();
+    void checkToolIndices();
     void revealPlayButton(eng::Button& button, bool vip);
     void pulse(eng::Button& button);
     void showSpeechBubble(eng::GameObject* bubble);

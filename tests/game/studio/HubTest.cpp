@@ -252,6 +252,10 @@ TEST_F(HubTest, DayFifteenIsAVipDayNotASpecialDay) {
 }
 
 TEST_F(HubTest, SavedIndicesPastTheContentFallBackToZeroWithALogLine) {
+    eng::Prefs::setInt(game::keys::assignTattooToolsFirstTime, 1);  // not a first launch
+    eng::Prefs::setInt(game::keys::tatto_sketch_tool_index, 42);
+    eng::Prefs::setInt(game::keys::tatto_spray_tool_index, -1);
+    eng::Prefs::setInt(game::keys::tatto_coloring_tool_index, 1);
     game::mainMenu_zavrel& m = open({.completed = 0, .level = 999, .customer = 99});
     ASSERT_NE(m.currentCustomer(), nullptr);
     EXPECT_EQ(m.currentCustomer()->name(), "customer_0");
@@ -259,6 +263,10 @@ TEST_F(HubTest, SavedIndicesPastTheContentFallBackToZeroWithALogLine) {
     EXPECT_EQ(game::GameManager::currentLevel, 0);
     EXPECT_TRUE(warned("customer index 99"));
     EXPECT_TRUE(warned("main level index 999"));
+    EXPECT_EQ(pref(game::keys::tatto_sketch_tool_index), 0);
+    EXPECT_EQ(pref(game::keys::tatto_spray_tool_index), 0);
+    EXPECT_EQ(pref(game::keys::tatto_coloring_tool_index), 1) << "a tool that exists stays selected";
+    EXPECT_TRUE(warned("tatto_sketch_tool_index 42"));
     ASSERT_TRUE(waitFor([&] { return playButtonUp(); }));
 }
 
