@@ -7,11 +7,9 @@
 #include <fcntl.h>
 
 #include <array>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -72,21 +70,34 @@ TEST(StartupE2E, UnknownOptionPrintsUsageAndExitsTwo) {
 
 TEST(StartupE2E, AValueSetJustBeforeAKillIsThereAfterRestart) {
     std::string profile = freshProfile("kill");
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         int devnull = open("/dev/null", O_WRONLY);
-        dup2(devnull, 1);
+        dup2(out[1], 1);
         dup2(devnull, 2);
-        execl(TS_GAME_BINARY, TS_GAME_BINARY, "--headless", "--profile", profile.c_str(), "--set-pref",
-              "killProbe=4242", "--seconds", "100000", static_cast<char*>(nullptr));
+        close(out[0]);
+        execl(TS_GAME_BINARY, TS_GAME_BINARY, "--headless", "--log-scenes", "--profile", profile.c_str(),
+              "--set-pref", "killProbe=4242", "--seconds", "100000", static_cast<char*>(nullptr));
         _exit(127);
     }
-    // Let it start and store the value, then kill it without any chance to clean up.
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    close(out[1]);
+    // The value is stored before the first scene loads: wait for that line, then kill the
+    // game without any chance to clean up.
+    std::string seen;
+    char buf[256];
+    while (seen.find("scene: Splash") == std::string::npos) {
+        ssize_t n = read(out[0], buf, sizeof buf);
+        if (n <= 0) break;
+        seen.append(buf, static_cast<size_t>(n));
+    }
     kill(child, SIGKILL);
+    close(out[0]);
     int st = 0;
     waitpid(child, &st, 0);
+    ASSERT_NE(seen.find("scene: Splash"), std::string::npos) << "the game did not start";
     ASSERT_TRUE(WIFSIGNALED(st));
     RunResult dump = runGame("--profile " + profile + " --dump-prefs");
     EXPECT_NE(dump.out.find("\"killProbe\": 4242"), std::string::npos) << dump.out;
