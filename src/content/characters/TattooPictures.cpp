@@ -81,6 +81,14 @@ std::string TattooPictures::smallPicture(int index) {
     return name;
 }
 
+std::string TattooPictures::prepare(game::LevelFolder folder, int index) {
+    std::string name = folder == game::LevelFolder::Main    ? mainPicture(index)
+                       : folder == game::LevelFolder::Flags ? flagPicture(index)
+                                                            : smallPicture(index);
+    ensurePicture(name, folder, index);
+    return name;
+}
+
 void TattooPictures::prepareAll() {
     const game::LevelCounts& n = counts();
     for (int i = 0; i < n.main; ++i) ensurePicture(mainPicture(i), game::LevelFolder::Main, i);

@@ -25,6 +25,8 @@ public:
 
     // Draws every picture into the atlas that is not there yet.
     static void prepareAll();
+    // The picture of one level, drawn into the atlas first if it is not there yet.
+    static std::string prepare(game::LevelFolder folder, int index);
 };
 
 }  // namespace content

@@ -1,4 +1,7 @@
+#include <cstring>
 #include "content/levels/LevelTemplates.h"
+
+#include "content/characters/TattooPictures.h"
 
 #include <algorithm>
 #include <map>
@@ -334,7 +337,7 @@ std::optional<game::LevelData> loadLevelForResource(const std::string& levelsDir
     return std::nullopt;
 }
 
-void buildLevelTemplate(eng::GameObject& root, const game::LevelData& level) {
+void buildLevelTemplate(eng::GameObject& root, const game::LevelData& level, const std::string& pictureSprite) {
     root.rect().setSizeDelta({1080, 1080});
     eng::GameObject& mgrObj = node(root, "LevelManager");
     auto& store = mgrObj.add<LevelTextures>();
@@ -345,6 +348,12 @@ void buildLevelTemplate(eng::GameObject& root, const game::LevelData& level) {
     eng::GameObject& mock = node(mgrObj, "levelMockup");
     mock.add<eng::CanvasGroup>();
     mgr.levelMockup = &mock;
+    // The finished tattoo as authored, for the level complete screen's reference card.
+    if (!pictureSprite.empty()) {
+        eng::GameObject& ref = node(mgrObj, "imageToDraw");
+        mgr.imageToDraw = &ref.add<eng::Image>(pictureSprite);
+        ref.setActive(false);
+    }
 
     float fit = levelFitScale(level);
     eng::GameObject& fitObj = node(mgrObj, "fit");
@@ -378,6 +387,23 @@ void buildLevelTemplate(eng::GameObject& root, const game::LevelData& level) {
     mgr.MyLevels.push_back(std::move(rec));
 }
 
+// The atlas picture of the level a resource path names ("Zavrel_Flag_Levels/2" ->
+// the flag's picture), drawn on first use.
+static std::string referencePicture(const std::string& path) {
+    static const struct { const char* prefix; game::LevelFolder folder; } kinds[] = {
+        {"Zavrel_Levels/", game::LevelFolder::Main},
+        {"Zavrel_Flag_Levels/", game::LevelFolder::Flags},
+        {"Zavrel_Small_Levels/", game::LevelFolder::Small},
+    };
+    for (auto& k : kinds) {
+        if (path.rfind(k.prefix, 0) != 0) continue;
+        std::string digits = path.substr(std::strlen(k.prefix));
+        if (digits.empty() || digits.size() > 6 || digits.find_first_not_of("0123456789") != std::string::npos) return {};
+        return TattooPictures::prepare(k.folder, std::stoi(digits));
+    }
+    return {};
+}
+
 void registerLevelTemplates(const std::string& levelsDir) {
     eng::Resources::addResolver([levelsDir](const std::string& path, eng::Template& out) {
         // Every path in the three level folders resolves: one without a file plays level 0.
@@ -394,7 +420,7 @@ void registerLevelTemplates(const std::string& levelsDir) {
                     lv ? std::make_shared<const game::LevelData>(std::move(*lv)) : nullptr;
                 it = cache.emplace(path, p).first;
             }
-            if (it->second) buildLevelTemplate(root, *it->second);
+            if (it->second) buildLevelTemplate(root, *it->second, referencePicture(path));
             else node(root, "LevelManager").add<LevelsManager>();  // nothing playable: an empty table
         };
         return true;

@@ -30,6 +30,8 @@ void registerLevelTemplates(const std::string& levelsDir);
 std::optional<game::LevelData> loadLevelForResource(const std::string& levelsDir, const std::string& resource);
 
 // Fills `root` (the template's root) from the level.
-void buildLevelTemplate(eng::GameObject& root, const game::LevelData& level);
+// `pictureSprite` names the authored picture shown on the level complete screen (none
+// when empty).
+void buildLevelTemplate(eng::GameObject& root, const game::LevelData& level, const std::string& pictureSprite = {});
 
 }  // namespace content
