@@ -25,6 +25,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RewardFly.h"
 #include "engine/ui/Text.h"
+#include "content/characters/PaintedTattoo.h"
+#include "game/core/GameManager.h"
 #include "game/core/dontDestroyLevelScript.h"
 #include "game/core/dontDestroyScript.h"
 #include "game/emoji/EmojiTextShowScripts.h"
@@ -154,6 +156,35 @@ GameObject& buildPanel(GameObject& root, const std::string& name, const std::str
     return p;
 }
 
+// The "yours" card: when the screen first shows, the tattoo is drawn from its level file
+// in the colours just painted (they are saved by then), in place of the badge.
+class PaintedTattooCard : public eng::Component {
+public:
+    eng::Ref<GameObject> badge;
+    void onEnable() override {
+        if (built_) return;
+        built_ = true;
+        using game::GameManager;
+        game::LevelFolder folder = game::LevelFolder::Main;
+        int index = GameManager::currentLevel;
+        if (GameManager::isFlagsLevel) {
+            folder = game::LevelFolder::Flags;
+            index = GameManager::flagsLevel_index;
+        } else if (GameManager::isSmallLevelStart) {
+            folder = game::LevelFolder::Small;
+            index = GameManager::smallLevel_levelIndex;
+        }
+        if (index < 0) return;
+        if (GameObject* art = buildPaintedTattoo(gameObject(), folder, index, 210)) {
+            art->rect().setAnchoredPosition({0, -5});
+            if (GameObject* b = badge.get()) b->setActive(false);
+        }
+    }
+
+private:
+    bool built_ = false;
+};
+
 void buildPanels(GameObject& root, levelCompleteScreen& screen) {
     GameObject& todo = buildPanel(root, "toDoPanel", "REFERENCE");
     // The picture takes the level's art at its own pixel size; its holder fits it in.
@@ -162,7 +193,8 @@ void buildPanels(GameObject& root, levelCompleteScreen& screen) {
     picture.setPreserveAspect(true);
     holder.add<FitInside>().picture = &picture;
     GameObject& done = buildPanel(root, "haveDonePanel", "YOURS");
-    ui::image(done, "tick", "ui/star_on", {0, -20}, {150, 150});
+    auto& badge = ui::image(done, "tick", "ui/star_on", {0, -20}, {150, 150});
+    done.add<PaintedTattooCard>().badge = &badge.gameObject();
     label(done, "caption", "Great job!", 44, {0, -165}, {320, 60}, palette::pink);
     screen.toDoPanel = &todo;
     screen.haveDonePanel = &done;
