@@ -2,6 +2,7 @@
 // level complete screen, through simulated pointer input only, back to the studio.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "game/Autoplay.h"
+#include "game/ads/FirebaseInitialize.h"
 #include "game/core/GameManager.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/SceneNames.h"
@@ -48,6 +50,7 @@ TEST_P(AutoplayLevels, FinishesTheLevelAndReturnsToTheStudio) {
     LevelCase c = GetParam();
     eng::Prefs::install(nullptr);
     game::GameManager::resetStatics();
+    game::FirebaseInitialize::clearRecorded();
     // A later day, so the first-day hints do not change the flow.
     eng::Prefs::setInt(game::keys::topLevelNumber, 1);
     eng::Engine engine;
@@ -77,6 +80,9 @@ TEST_P(AutoplayLevels, FinishesTheLevelAndReturnsToTheStudio) {
         << game::LevelCatalog::folderName(c.folder) << "/" << c.index << " not finished after "
         << eng::Time::time() << " s";
     EXPECT_GE(eng::Prefs::getInt(game::keys::myWalletPoints), 200);
+    // Day 2 (topLevelNumber 1): the level's progression reached the analytics wrapper.
+    const auto& events = game::FirebaseInitialize::recorded();
+    EXPECT_NE(std::find(events.begin(), events.end(), "progression Start Level2"), events.end());
     engine.scenes().unloadAll();
     eng::AudioDevice::shutdown();
 }

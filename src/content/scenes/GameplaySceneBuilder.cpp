@@ -9,6 +9,7 @@
 #include "content/levels/LevelTemplates.h"
 #include "content/scenes/GameplaySceneParts.h"
 #include "content/shops/PenPicker.h"
+#include "game/ads/FirebaseInitialize.h"
 #include "content/scenes/PersistentManagers.h"
 #include "content/scenes/SettingsPanelBuilder.h"
 #include "content/ui/Palette.h"
@@ -130,6 +131,11 @@ void buildGameplayScene(eng::Scene& scene) {
 
     GameObject& controller = scene.create("GameplayScript");
     auto& g = controller.add<game::GameplayScript>();
+    // Progression and design events go to the analytics wrapper.
+    g.hooks.progressionEvent = [](const std::string& status, const std::string& name) {
+        game::FirebaseInitialize::progressionEvent(status, name);
+    };
+    g.hooks.designEvent = [](const std::string& name) { game::FirebaseInitialize::designEvent(name); };
 
     // ---- the skin ----
     GameObject& backdrop = ui::canvas(scene, "SkinCanvas", -10);

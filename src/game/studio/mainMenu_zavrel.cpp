@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "game/ads/AdsManager.h"
+#include "game/ads/FirebaseInitialize.h"
 #include "game/core/GameManager.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/SceneNames.h"
@@ -451,7 +452,7 @@ void mainMenu_zavrel::playRewardedVideo_VIPClient() {
     AdsManager* ads = AdsManager::Instance.get();
     if (!ads) return;  // without the ad facade a VIP customer can only be skipped
     GameManager::isRewardedForVipClient = true;
-    // The design event "rewarded_for_vip_client_<day>" goes with the analytics work.
+    FirebaseInitialize::designEvent("rewarded_for_vip_client_" + std::to_string(topLevelNum));
     ads->ShowRewardedVideo("rewarded_for_vip_client");
 }
 
