@@ -81,8 +81,8 @@ TEST_P(AutoplayLevels, FinishesTheLevelAndReturnsToTheStudio) {
         << eng::Time::time() << " s";
     EXPECT_GE(eng::Prefs::getInt(game::keys::myWalletPoints), 200);
     // Day 2 (topLevelNumber 1): the level's progression reached the analytics wrapper.
-    const auto& events = game::FirebaseInitialize::recorded();
-    EXPECT_NE(std::find(events.begin(), events.end(), "progression Start Level2"), events.end());
+    const auto& sent = game::FirebaseInitialize::recorded();
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "progression Start Level2"), sent.end());
     engine.scenes().unloadAll();
     eng::AudioDevice::shutdown();
 }
