@@ -410,6 +410,41 @@ void buildPraise(GameplaySceneContext& ctx) {
 
 }  // namespace
 
+// Along the bottom of the screen: the way to the emoji games and a photo of the tattoo.
+void buildGameLinks(GameObject& root, GameplaySceneContext& ctx) {
+    game::GameplayScript& g = ctx.gameplay;
+    eng::Ref<game::GameplayScript> gp(g);
+    GameObject& row = ui::rect(root, "gameLinks", {0, 10}, {900, 190}, ui::kBottom);
+    auto link = [&](const char* name, const char* round, const char* icon, float x, const char* caption,
+                    std::function<void()> fn) -> eng::Button& {
+        auto& b = ui::iconButton(row, name, round, icon, {x, 25}, 112, std::move(fn));
+        label(b.gameObject(), "caption", caption, 32, {0, -80}, {220, 46});
+        return b;
+    };
+    auto& mix = link("mixBtn", "ui/btn_round_pink", "logo/Smiley", -300, "MIX",
+                     [gp] { if (gp) gp->LoadEmojiMix(); });
+    auto& shot = link("screenShotBtn", "ui/btn_round_green", "ui/icon_camera", 0, "PHOTO",
+                      [gp] { if (gp) gp->captureTheScreenshot(); });
+    auto& find = link("findBtn", "ui/btn_round_purple", "ui/icon_star_rate", 300, "FIND",
+                      [gp] { if (gp) gp->LoadFindMatch(); });
+    g.mixBtn = &mix.gameObject().add<eng::CanvasGroup>();
+    g.findBtn = &find.gameObject().add<eng::CanvasGroup>();
+    // The photo button breathes until a picture has been taken.
+    auto& pulse = shot.gameObject().add<eng::Animator>();
+    eng::Ref<GameObject> shotRef(shot.gameObject());
+    pulse.addState("pulse", 1.6f, [shotRef](eng::Animator& a) {
+        if (!shotRef) return;
+        shotRef->transform().setLocalScale(1.0f);
+        a.track(eng::tween::scale(shotRef->transform(), 1.08f, 0.8f).setEase(eng::Ease::InOutSine)
+                    .setLoops(2, eng::LoopType::Yoyo));
+    }, {}, true);
+    g.screenShotBtn = &pulse;
+    auto& flash = ui::block(ctx.screens, "flashImage", eng::Color::white());
+    flash.setRaycastTarget(false);
+    flash.gameObject().setActive(false);
+    g.flashImage = &flash.gameObject();
+}
+
 void buildLevelCompleteScreen(GameplaySceneContext& ctx) {
     GameObject& screens = ctx.screens;
     auto* main = screens.get<eng::CanvasGroup>();
@@ -442,6 +477,7 @@ void buildLevelCompleteScreen(GameplaySceneContext& ctx) {
     if (auto* carrier = game::dontDestroyLevelScript::instance.get()) screen.dontDestroyCanvasLevel = &carrier->gameObject();
     else screen.dontDestroyCanvasLevel = &ctx.canvasObject;
 
+    buildGameLinks(root, ctx);
     buildCashFlight(ctx.scene, *cashStart);
     buildPraise(ctx);
     ctx.gameplay.levelCompleteScreen = &root;

@@ -5,9 +5,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/platform/Prefs.h"
+#include "engine/platform/Screenshot.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -344,7 +346,19 @@ void GameplayScript::showLevelCompleteTuto_3rdCase() {
 }
 
 void GameplayScript::captureTheScreenshot() {
+    // The picture is taken before the flash shows, so the flash is not in it. It is kept
+    // beside the saved game (or in the working folder when the save lives in memory).
+    const std::string& save = eng::Prefs::store().path();
+    std::string dir = save.empty() ? std::string("screenshots") : save.substr(0, save.find_last_of('/') + 1) + "screenshots";
+    eng::Screenshot::save(dir + "/tattoo-day" + std::to_string(dayNumber()) + "-" +
+                          std::to_string(static_cast<long long>(eng::Time::time() * 1000)) + ".png");
     show(flashImage.get(), true);
+    if (eng::GameObject* flash = flashImage.get())
+        if (auto* img = flash->get<eng::Image>()) {
+            img->setAlpha(1);
+            eng::Ref<eng::GameObject> ref(flash);
+            eng::tween::fade(*img, 0, 0.35f).onComplete([ref] { show(ref.get(), false); });
+        }
     if (auto* a = screenShotBtn.get()) a->setEnabled(false);
 }
 
