@@ -410,22 +410,23 @@ void buildPraise(GameplaySceneContext& ctx) {
 
 }  // namespace
 
-// Along the bottom of the screen: the way to the emoji games and a photo of the tattoo.
+// Beside the cards: the way to the emoji games and a photo of the tattoo (the bottom of the
+// screen belongs to the meter's buttons).
 void buildGameLinks(GameObject& root, GameplaySceneContext& ctx) {
     game::GameplayScript& g = ctx.gameplay;
     eng::Ref<game::GameplayScript> gp(g);
-    GameObject& row = ui::rect(root, "gameLinks", {0, 10}, {900, 190}, ui::kBottom);
-    auto link = [&](const char* name, const char* round, const char* icon, float x, const char* caption,
+    GameObject& row = ui::fill(root, "gameLinks");
+    auto link = [&](const char* name, const char* round, const char* icon, eng::Vec2 at, const char* caption,
                     std::function<void()> fn) -> eng::Button& {
-        auto& b = ui::iconButton(row, name, round, icon, {x, 25}, 112, std::move(fn));
+        auto& b = ui::iconButton(row, name, round, icon, at, 112, std::move(fn));
         label(b.gameObject(), "caption", caption, 32, {0, -80}, {220, 46});
         return b;
     };
-    auto& mix = link("mixBtn", "ui/btn_round_pink", "logo/Smiley", -300, "MIX",
+    auto& mix = link("mixBtn", "ui/btn_round_pink", "logo/Smiley", {-462, 300}, "MIX",
                      [gp] { if (gp) gp->LoadEmojiMix(); });
-    auto& shot = link("screenShotBtn", "ui/btn_round_green", "ui/icon_camera", 0, "PHOTO",
+    auto& shot = link("screenShotBtn", "ui/btn_round_green", "ui/icon_camera", {462, 300}, "PHOTO",
                       [gp] { if (gp) gp->captureTheScreenshot(); });
-    auto& find = link("findBtn", "ui/btn_round_purple", "ui/icon_star_rate", 300, "FIND",
+    auto& find = link("findBtn", "ui/btn_round_purple", "ui/icon_star_rate", {-462, 110}, "FIND",
                       [gp] { if (gp) gp->LoadFindMatch(); });
     g.mixBtn = &mix.gameObject().add<eng::CanvasGroup>();
     g.findBtn = &find.gameObject().add<eng::CanvasGroup>();
