@@ -3,7 +3,10 @@
 // Set TS_SCREENS_DIR to keep the pictures.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -15,6 +18,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Prefs.h"
+#include "engine/platform/PrefsStore.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/EventSystem.h"
@@ -22,6 +26,7 @@
 #include "game/core/PrefKeys.h"
 #include "game/core/SceneNames.h"
 #include "game/core/loadingScene.h"
+#include "game/gameplay/GameplayScript.h"
 #include "game/settings/SettingsUI.h"
 
 namespace {
@@ -78,6 +83,22 @@ TEST_F(Screens, SplashLoadingAndSettings) {
     game::SettingsUI::instance->SettingpanalOpen();
     engine.runFor(1.8f);
     shot("settings");
+}
+
+TEST_F(Screens, PhotoOfTheTattooIsKeptBesideTheSave) {
+    auto dir = std::filesystem::temp_directory_path() / ("ts-photo-" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    eng::Prefs::install(eng::PrefsStore::open(dir.string()));
+    engine.scenes().loadSceneNow(game::scenes::Gameplay);
+    engine.runFor(1.0f);
+    ASSERT_TRUE(game::GameplayScript::instance);
+    game::GameplayScript::instance->captureTheScreenshot();
+    size_t photos = 0;
+    for (auto& e : std::filesystem::directory_iterator(dir / "screenshots"))
+        if (e.path().extension() == ".png") ++photos;
+    EXPECT_EQ(photos, 1u);
+    eng::Prefs::install(nullptr);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
