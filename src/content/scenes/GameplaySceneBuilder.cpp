@@ -327,7 +327,7 @@ void buildGameplayScene(eng::Scene& scene) {
     GameObject& handHint = ui::rect(gameUi, "colorsTutoHand", {0, 300}, {110, 110}, ui::kBottom);
     handHint.setActive(false);
     GameObject& loopHint = ui::rect(gameUi, "infinityLoop_tuto", {0, -500}, {800, 100});
-    ui::text(loopHint, "label", "Drag to fill the area", 48, {0, 0}, {800, 100}, palette::white).setOutline(palette::ink, 4);
+    ui::text(loopHint, "label", "Drag over the tattoo", 48, {0, 0}, {800, 100}, palette::white).setOutline(palette::ink, 4);
     loopHint.setActive(false);
 
     // Next controls of the painting step, the spray and the sponge.
