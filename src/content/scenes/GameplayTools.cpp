@@ -125,24 +125,25 @@ Tools guns(GameObject& holder, const char* key) {
     return out;
 }
 
-Tools sprays(GameObject& holder) {
+// One art object per tool of a kind ("<name>_N" with sprite "tools/<sprite>_N"); the
+// selected one shows.
+Tools toolSet(GameObject& holder, const char* key, int count, const std::string& name, const std::string& sprite,
+              Vec2 size, Vec2 pivot) {
     hideChild(holder, "art");
     Tools out;
-    int shown = game::tattoUI::toolIndexFor(game::keys::tatto_spray_tool_index, kSprays);
-    for (int i = 0; i < kSprays; ++i)
-        out.push_back(&toolArt(holder, "spray_" + std::to_string(i + 1), "tools/spray_" + std::to_string(i + 1),
-                               {260, 420}, {0.06f, 0.83f}, i == shown));
+    int shown = game::tattoUI::toolIndexFor(key, count);
+    for (int i = 0; i < count; ++i)
+        out.push_back(&toolArt(holder, name + "_" + std::to_string(i + 1), "tools/" + sprite + "_" + std::to_string(i + 1),
+                               size, pivot, i == shown));
     return out;
 }
 
+Tools sprays(GameObject& holder) {
+    return toolSet(holder, game::keys::tatto_spray_tool_index, kSprays, "spray", "spray", {260, 420}, {0.06f, 0.83f});
+}
+
 Tools sponges(GameObject& holder) {
-    hideChild(holder, "art");
-    Tools out;
-    int shown = game::tattoUI::toolIndexFor(game::keys::tatto_spunch_tool_index, kSponges);
-    for (int i = 0; i < kSponges; ++i)
-        out.push_back(&toolArt(holder, "spunch_" + std::to_string(i + 1), "tools/sponge_" + std::to_string(i + 1),
-                               {300, 220}, {0.5f, 0.5f}, i == shown));
-    return out;
+    return toolSet(holder, game::keys::tatto_spunch_tool_index, kSponges, "spunch", "sponge", {300, 220}, {0.5f, 0.5f});
 }
 
 // ---- side reward ------------------------------------------------------------------------

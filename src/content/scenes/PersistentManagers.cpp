@@ -25,8 +25,8 @@ public:
     eng::Ref<eng::AudioSource> music;
     void start() override { choose(); }
     void update() override {
-        std::string scene = eng::Engine::get().scenes().activeSceneName();
-        if (scene != lastScene_) choose();
+        eng::Scene* scene = eng::Engine::get().scenes().activeScene();
+        if (scene && scene->name() != lastScene_) choose();
     }
 
 private:

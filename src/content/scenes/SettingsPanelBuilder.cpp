@@ -1,5 +1,7 @@
 #include "content/scenes/SettingsPanelBuilder.h"
 
+#include <optional>
+
 #include "content/ui/Palette.h"
 #include "content/ui/UiBuilder.h"
 #include "engine/tween/Animator.h"
@@ -21,9 +23,14 @@ class PrefToggleTrack : public eng::Component {
 public:
     std::string key;
     void update() override {
-        if (auto* img = gameObject().get<eng::Image>())
-            img->setSprite(eng::Prefs::getInt(key) == 0 ? "ui/toggle_on_bg" : "ui/toggle_off_bg");
+        bool on = eng::Prefs::getInt(key) == 0;
+        if (shown_ && *shown_ == on) return;
+        shown_ = on;
+        if (auto* img = gameObject().get<eng::Image>()) img->setSprite(on ? "ui/toggle_on_bg" : "ui/toggle_off_bg");
     }
+
+private:
+    std::optional<bool> shown_;
 };
 
 // One row: icon, label and the toggle (track + knob). Returns the knob.

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 namespace eng {
 
@@ -55,5 +56,12 @@ private:
     std::shared_ptr<Tracked*> token_;
     T* ptr_ = nullptr;
 };
+
+// The live object at index `i` of a list of references; null for an index out of range or
+// an entry whose object is gone.
+template <class T>
+T* at(const std::vector<Ref<T>>& list, int i) {
+    return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)].get() : nullptr;
+}
 
 }  // namespace eng

@@ -117,9 +117,9 @@ bool GameplayScript::hasPaintingSteps() const {
     return m && m->hasLevel() && !m->level().myPainting.empty();
 }
 
-void GameplayScript::Start_The_Game(int tatooFun) {
+bool GameplayScript::prepareStages(int paintStep) {
     LevelsManager* m = manager();
-    if (!m) return;
+    if (!m) return false;
     if (auto* p = m->levelParentOBJ.get()) p->setActive(true);
     for (auto* tool : {paintingPen.get(), soapSpray.get(), foam_spunch.get()})
         if (tool) tool->levelManagerOBJ = m;
@@ -127,25 +127,19 @@ void GameplayScript::Start_The_Game(int tatooFun) {
         auto& lv = m->level();
         lineForPainting = lv.lineRenderedForPainting;
         if (auto* pen = paintingPen.get()) {
-            int i = std::clamp(currentStepIndexPainting, 0, static_cast<int>(lv.myPainting.size()) - 1);
+            int i = std::clamp(paintStep, 0, static_cast<int>(lv.myPainting.size()) - 1);
             pen->circlePaintingClones = lv.myPainting[i].paintingClones;
         }
     }
-    startTheSketching(tatooFun);
+    return true;
+}
+
+void GameplayScript::Start_The_Game(int tatooFun) {
+    if (prepareStages(currentStepIndexPainting)) startTheSketching(tatooFun);
 }
 
 void GameplayScript::Start_The_Game_Complicated() {
-    LevelsManager* m = manager();
-    if (!m) return;
-    if (auto* p = m->levelParentOBJ.get()) p->setActive(true);
-    for (auto* tool : {paintingPen.get(), soapSpray.get(), foam_spunch.get()})
-        if (tool) tool->levelManagerOBJ = m;
-    if (hasPaintingSteps()) {
-        auto& lv = m->level();
-        lineForPainting = lv.lineRenderedForPainting;
-        if (auto* pen = paintingPen.get()) pen->circlePaintingClones = lv.myPainting[0].paintingClones;
-    }
-    startThePainting_forComplicatedLevel(currentStepIndexPainting, 1.0f);
+    if (prepareStages(0)) startThePainting_forComplicatedLevel(currentStepIndexPainting, 1.0f);
 }
 
 // ---- level choice controls ----------------------------------------------------------------

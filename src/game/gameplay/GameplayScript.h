@@ -138,6 +138,9 @@ public:
     void hideTheBanner();
     void Start_The_Game(int tatooFun);
     void Start_The_Game_Complicated();
+    // Shared set-up of both starts: show the level, hand the tools the level table and the
+    // pen the blob parent of `paintStep`. False without a placed level.
+    bool prepareStages(int paintStep);
     void NextBtnFun();
     void backComplexLevelBtn();
     // The template path the level choice names (flags beat small, small beats main).

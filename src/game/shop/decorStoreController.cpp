@@ -18,10 +18,6 @@ namespace game {
 
 namespace {
 
-template <class T>
-T* at(const std::vector<eng::Ref<T>>& list, int i) {
-    return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)].get() : nullptr;
-}
 void show(const eng::Ref<eng::GameObject>& obj, bool on) {
     if (auto* o = obj.get()) o->setActive(on);
 }

@@ -21,10 +21,6 @@ namespace game {
 
 namespace {
 
-template <class T>
-T* at(const std::vector<eng::Ref<T>>& list, int i) {
-    return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)].get() : nullptr;
-}
 void showAt(const std::vector<eng::Ref<eng::GameObject>>& list, int i, bool on) {
     if (auto* o = at(list, i)) o->setActive(on);
 }

@@ -16,10 +16,6 @@
 namespace game {
 
 namespace {
-template <class T>
-T* at(const std::vector<eng::Ref<T>>& list, int i) {
-    return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)].get() : nullptr;
-}
 void showAnim(const std::vector<eng::Ref<eng::Animator>>& list, int i, bool enable) {
     if (auto* a = at(list, i)) {
         a->gameObject().setActive(true);
