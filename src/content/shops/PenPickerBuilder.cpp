@@ -260,9 +260,10 @@ void buildPenPicker(GameplaySceneContext& ctx) {
     buildGallery(ctx.screens, shop);
 
     eng::Ref<game::PenShop> s(shop);
-    ui::iconButton(ctx.gameUi, "penBtn", "ui/btn_round_green", "tools/paint_pen_1", {80, 380}, 120, [s] {
+    // On the right, under the side reward tile: the left edge holds the pain meter.
+    ui::iconButton(ctx.gameUi, "penBtn", "ui/btn_round_green", "tools/paint_pen_1", {-80, 100}, 120, [s] {
         if (auto* k = s.get()) k->openPenSelection();
-    }, ui::kLeft);
+    }, ui::kRight);
     ctx.gameplay.hooks.openPenGallery = [s] {
         if (auto* k = s.get()) k->openGallerySelection();
     };
@@ -272,9 +273,9 @@ void buildPenPicker(GameplaySceneContext& ctx) {
 
     buildLevelPanel(ctx.screens, ctx.gameplay);
     eng::Ref<game::GameplayScript> g(&ctx.gameplay);
-    ui::iconButton(ctx.gameUi, "levelsBtn", "ui/btn_round_purple", "ui/icon_star_rate", {80, 240}, 120, [g] {
+    ui::iconButton(ctx.gameUi, "levelsBtn", "ui/btn_round_purple", "ui/icon_star_rate", {-80, -40}, 120, [g] {
         if (auto* k = g.get()) k->LevelShopBtnFun();
-    }, ui::kLeft);
+    }, ui::kRight);
 }
 
 }  // namespace content::shops
