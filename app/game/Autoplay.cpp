@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Input.h"
+#include "game/AutoplayAds.h"
 #include "game/AutoplayDrawing.h"
 #include "game/AutoplayHub.h"
 #include "game/AutoplayRemoval.h"
@@ -17,6 +18,7 @@ struct Autoplay::Impl {
     AutoplayDrawing drawing;
     AutoplayRemoval removal;
     AutoplayHub hub;
+    AutoplayAds ads;
 };
 
 Autoplay::Autoplay(eng::Input& input) : impl_(std::make_unique<Impl>(input)) {}
@@ -25,6 +27,7 @@ Autoplay::~Autoplay() = default;
 void Autoplay::tick() {
     eng::Engine* e = eng::Engine::current();
     if (!e) return;
+    if (impl_->ads.tick()) return;  // an ad, a store panel or a reward on its way comes first
     if (AutoplayDrawing::active()) {
         // A removal level first hands the drawing scene to the removal module.
         if (AutoplayRemoval::wantsControl()) impl_->removal.tick();

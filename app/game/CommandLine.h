@@ -22,6 +22,9 @@ struct Options {
     std::optional<int> days;            // stop once this many days are complete
     bool help = false;
     bool verbose = false;
+    std::string ads;                    // --ads: "none" or KEY=VALUE,... for the house networks
+    std::string remoteSettings;         // --remote-settings FILE
+    bool offline = false;
 };
 
 struct ParseResult {
