@@ -107,8 +107,8 @@ bool AutoplayAds::dayChoices() {
                 return true;
             }
         }
-    // Day 3: unlock the locked colour by video.
-    if (day == 3 && colourTriedDay_ != day)
+    // From day 3 on, once: unlock the locked colour by video (the first day that offers one).
+    if (day >= 3 && colourTriedDay_ < 0)
         if (eng::GameObject* panel = scene->find("colorsPanel"); shown(panel) && panel->rect().anchoredPosition().y >= 120)
             if (eng::GameObject* colour = panel->findDeep("1"); shown(colour) && shown(colour->findDeep("watchAdImg")))
                 if (tap(colour)) {

@@ -8,6 +8,7 @@
 #include "content/ui/UiBuilder.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "game/ads/AdsManager.h"
 
 namespace content {
@@ -20,6 +21,8 @@ const HouseCreative kCreatives[] = {
     {"ads/creative_vip", "VIP customers", "Serve a VIP and earn more for every tattoo."},
 };
 constexpr float kBannerHeight = 150, kCollapsibleHeight = 240;
+// Over the scenes and the store panels, under the full-screen ads.
+constexpr int kBannerOrder = 4500;
 }  // namespace
 
 const HouseCreative& houseCreative(int index) {
@@ -34,7 +37,11 @@ HouseAdViews& buildHouseAdViews(eng::GameObject& root, HouseAdNetwork& net, bool
         v.accent = eng::Color{0.27f, 0.84f, 0.71f, 1};
         v.sponsor = "Sponsored";
     }
+    // Banners draw under every full-screen ad and panel of either network.
     eng::GameObject& banners = ui::fill(root, "bannerLayer");
+    auto& layer = banners.add<eng::Canvas>();
+    layer.setOverrideSorting(true);
+    layer.setSortingOrder(kBannerOrder);
     v.bannerLayer = &banners;
 
     // A clear veil that holds input while a reward is on its way.
@@ -51,12 +58,16 @@ HouseAdViews& buildHouseAdViews(eng::GameObject& root, HouseAdNetwork& net, bool
     auto& tag = ui::text(card.gameObject(), "adTagText", "AD", 34, {90, -60}, {100, 56}, palette::ink, true,
                          eng::Text::Align::MiddleCenter, ui::kTopLeft);
     (void)tag;
-    v.kind = &ui::text(card.gameObject(), "adKind", "", 40, {0, -90}, {520, 70}, palette::white, true,
+    v.kind = &ui::text(card.gameObject(), "adKind", "", 44, {0, -88}, {560, 70}, palette::white, true,
                        eng::Text::Align::MiddleCenter, ui::kTop);
-    v.creative = &ui::image(card.gameObject(), "adCreative", "ads/creative_tools", {0, 170}, {760, 570});
+    v.kind->setWrap(false);
+    v.kind->setBestFit(true, 28);
+    v.creative = &ui::image(card.gameObject(), "adCreative", "ads/creative_tools", {0, 130}, {680, 510});
     v.title = &ui::text(card.gameObject(), "adTitle", "", 64, {0, -200}, {800, 100}, palette::ink);
     v.body = &ui::text(card.gameObject(), "adBody", "", 42, {0, -310}, {780, 130}, palette::ink, false);
-    ui::button(card.gameObject(), "adCta", "ui/btn_green", {0, -470}, {460, 120}, [n = eng::Ref<HouseAdNetwork>(&net)] {
+    v.sponsorLine = &ui::text(card.gameObject(), "adSponsor", "", 32, {0, 60}, {700, 50}, palette::ink, false,
+                              eng::Text::Align::MiddleCenter, ui::kBottom);
+    ui::button(card.gameObject(), "adCta", "ui/btn_green", {0, -460}, {460, 120}, [n = eng::Ref<HouseAdNetwork>(&net)] {
         if (n) n->ctaClicked();
     }, "Take a look");
     eng::GameObject& bar = ui::rect(screen, "adProgress", {0, -700}, {760, 48});
@@ -118,7 +129,8 @@ void HouseAdViews::fill() {
     const char* what = s.format == game::AdFormat::Interstitial   ? "Advertisement"
                        : s.format == game::AdFormat::AppOpen      ? "Welcome back"
                                                                   : "Rewarded video";
-    if (auto* t = kind.get()) t->setText(sponsor + " - " + what);
+    if (auto* t = kind.get()) t->setText(what);
+    if (auto* t = sponsorLine.get()) t->setText(sponsor == "Sponsored" ? "Sponsored by our partners" : "From the makers of " + sponsor);
 }
 
 void HouseAdViews::update() {

@@ -20,7 +20,7 @@ class HouseAdViews : public eng::Component {
 public:
     eng::Ref<HouseAdNetwork> network;
     eng::Ref<eng::GameObject> fullScreen, consent, closeBtn, veil, bannerLayer;
-    eng::Ref<eng::Text> title, body, countdown, kind;
+    eng::Ref<eng::Text> title, body, countdown, kind, sponsorLine;
     eng::Ref<eng::Image> creative, progress;
     // Banner colours and the line under the ad's title differ by network.
     eng::Color accent{0.48f, 0.36f, 1, 1};

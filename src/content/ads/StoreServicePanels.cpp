@@ -39,7 +39,10 @@ void stars(eng::GameObject& panel, float y) {
 
 void buildRateUs(eng::GameObject& root) {
     eng::GameObject& o = modal(root, "rateUsPanel", 900, "Rate us", "Do you like your tattoos? Tell the store with five stars!");
-    auto& rate = o.add<game::rateusPanel>();
+    // The component sits on the always-active services root, so it is there to be asked
+    // while its panel is hidden.
+    auto& rate = root.add<game::rateusPanel>();
+    rate.panelObject = &o;
     eng::GameObject& panel = *o.findDeep("panel");
     stars(panel, 80);
     eng::Ref<game::rateusPanel> r(rate);
@@ -50,7 +53,7 @@ void buildRateUs(eng::GameObject& root) {
         if (r) r->closeRateUsPanel();
     }, ui::kTopRight);
     rate.closeBtn = close.gameObject().get<eng::Image>();
-    auto& anim = o.add<eng::Animator>();
+    auto& anim = panel.add<eng::Animator>();
     eng::Ref<eng::GameObject> p(&panel);
     anim.addState("openPanel", 0.35f, [p](eng::Animator& a) {
         if (!p) return;

@@ -175,7 +175,7 @@ void AdmobAdsManager::showTier(Chain chain, int tier) {
         AdmobAdsManager* m = live();
         if (!m) return;
         m->touchShow();
-        m->show_.deadline += kMaxVideoSeconds;
+        if (chain != Chain::Interstitial) m->show_.deadline += kMaxVideoSeconds;
         blockAppOpen = true;
         if (chain == Chain::Interstitial) {
             eng::Log::debug("HandleAdOpened event received");

@@ -248,6 +248,21 @@ bool AdsManager::fullScreenAdOnScreen() {
     return MediationInitialization::fullScreenShowing;
 }
 
+void AdsManager::resetStatics() {
+    adTimerExpired = UseInterstitialToUnlock = UseVideoInterstitialToUnlock = IsMediationBottomBanner = false;
+    hideBigBannerBool = RewardOnInterstitial = isPingEnable = false;
+    hideTopBannerRemote = removeRamCheck = true;
+    isBgOnOff = 1;
+    directGameplay = AdFirstTest = ForceWorking = adsABTestTimer = 0;
+    AdmobAdsManager::isAppOpenHide = AdmobAdsManager::blockAppOpen = false;
+    AdmobAdsManager::deviceCheck = true;
+    AdmobAdsManager::AdPlacement.clear();
+    AdmobAdsManager::isDeviceValidForAdmob = AdmobAdsManager::isDeviceValidForAll = false;
+    AdmobAdsManager::Reviewbool = AdmobAdsManager::firstAppopen = false;
+    MediationInitialization::isShowing = MediationInitialization::LastTimeActive = false;
+    MediationInitialization::fullScreenShowing = false;
+}
+
 void AdsManager::setGlobalVolume(float v) { eng::AudioDevice::setMasterVolume(v); }
 
 }  // namespace game

@@ -97,6 +97,8 @@ public:
     virtual void hideBigBanner() { HideBigBannnerAll(); }
     virtual void hideTopBanner() { HideBannerTop(); }
 
+    // Puts the class-level state of the ad Parts back to its start-of-process values.
+    static void resetStatics();
     // Whether any network has a full-screen ad on screen.
     static bool fullScreenAdOnScreen();
     // Global audio volume (1 = on); follows the sound setting when restoring.

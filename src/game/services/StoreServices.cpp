@@ -81,7 +81,8 @@ void rateusPanel::onDestroy() {
 }
 
 void rateusPanel::showRateUsPanel() {
-    gameObject().setActive(true);
+    eng::GameObject* o = panelObject.get();
+    (o ? *o : gameObject()).setActive(true);
     if (eng::Animator* a = panelParent.get()) {
         a->setEnabled(true);
         a->play("openPanel");
@@ -131,7 +132,10 @@ void rateusPanel::rateInAppFun() {
     closeRateUsPanel();
 }
 
-void rateusPanel::disbaleRateUsPanel() { gameObject().setActive(false); }
+void rateusPanel::disbaleRateUsPanel() {
+    eng::GameObject* o = panelObject.get();
+    (o ? *o : gameObject()).setActive(false);
+}
 
 // ---- connectivity ------------------------------------------------------------------------------
 

@@ -50,6 +50,8 @@ public:
     // The game's store page (a setting).
     static inline std::string storeUrl = "https://play.example.com/store/apps/tattoo-studio";
     eng::Ref<eng::Animator> panelParent;  // states "openPanel" and "closePanel"
+    // The object shown and hidden (this component's own object when unset).
+    eng::Ref<eng::GameObject> panelObject;
     eng::Ref<eng::Image> closeBtn;
 
     void awake() override;
