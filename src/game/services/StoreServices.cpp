@@ -51,7 +51,10 @@ eng::Routine InAppReview::review() {
         a->error = e;
         a->done = true;
     });
-    co_await eng::waitUntil([a] { return a->done; });
+    // The awaited condition captures a plain pointer: a lambda that owns a shared_ptr inside
+    // a co_await expression is destroyed twice by GCC 12.
+    Answer* first = a.get();
+    co_await eng::waitUntil([first] { return first->done; });
     if (a->error != 0 || !owner_) {
         running_ = false;
         co_return;
@@ -61,7 +64,8 @@ eng::Routine InAppReview::review() {
         b->error = e;
         b->done = true;
     });
-    co_await eng::waitUntil([b] { return b->done; });
+    Answer* second = b.get();
+    co_await eng::waitUntil([second] { return second->done; });
     running_ = false;
     if (b->error != 0) co_return;
     eng::Log::debug("In app Review Successfull!");
