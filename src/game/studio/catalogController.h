@@ -53,8 +53,6 @@ public:
     void updateMyCatalog();
     void updateTotalStars();
 
-    // "r,g,b" in 0..255 -> a colour; false when the text is not three numbers.
-    static bool parseColour(const std::string& text, eng::Color& out);
 
 private:
     std::vector<bool> built_;

@@ -25,6 +25,7 @@
 #include "game/core/PrefKeys.h"
 #include "game/core/SceneNames.h"
 #include "game/core/dontDestroyLevelScript.h"
+#include "game/gameplay/ServedTattoo.h"
 #include "game/core/dontDestroyScript.h"
 #include "game/settings/SoundManager.h"
 #include "game/shop/ToolCatalog.h"
@@ -520,31 +521,7 @@ eng::Routine mainMenu_zavrel::showCustomerReaction() {
         served->setActive(true);
     }
     characterData* sd = chr_data_stand_backup.get();
-    if (dontDestroyLevelScript* carrier = dontDestroyLevelScript::instance.get(); carrier && sd) {
-        const tattoPositionAndRotation* p = sd->placement(sd->poseToPlay);
-        eng::GameObject* bone = p ? p->bodyPart.get() : nullptr;
-        eng::GameObject* canvas = sd->Canvas_Obj.get();
-        if (!bone && canvas) bone = canvas->parent();
-        if (bone && canvas) {
-            // The carrier was the drawing scene's screen canvas; on the body it is drawn in
-            // the room, through the camera.
-            if (auto* cv = carrier->canvasOBJ.get()) cv->setMode(eng::Canvas::Mode::World);
-            if (auto* cv = carrier->gameObject().get<eng::Canvas>()) cv->setMode(eng::Canvas::Mode::World);
-            eng::Vec3 pos = canvas->rectTransform() ? canvas->rect().anchoredPosition3D()
-                                                    : canvas->transform().localPosition();
-            carrier->changeParentFun(bone->transform(), pos, canvas->transform().localEulerAngles(),
-                                     canvas->transform().localScale());
-            showTattoo();
-        }
-    } else if (sd && sd->Canvas_Obj && drawServedTattoo) {
-        if (GameManager::isFlagsLevel)
-            drawServedTattoo(*sd->Canvas_Obj, LevelFolder::Flags, std::max(0, servedFlagIndex_));
-        else if (GameManager::isSmallLevelStart)
-            drawServedTattoo(*sd->Canvas_Obj, LevelFolder::Small,
-                             std::max(0, StudioProgress::smallLevelIndexOf(GameManager::smallTattooName)));
-        else
-            drawServedTattoo(*sd->Canvas_Obj, LevelFolder::Main, zavrelCurrentLevel);
-    }
+    if (sd && ServedTattoo::putOn(*sd, drawServedTattoo, zavrelCurrentLevel)) showTattoo();
     if (sd)
         if (auto* t = sd->tattoObj.get()) t->setActive(true);
     if (eng::GameObject* cam = cameraObj.get()) {
