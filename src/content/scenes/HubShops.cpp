@@ -17,6 +17,7 @@
 #include "game/shop/HubPanels.h"
 #include "game/shop/ToolCatalog.h"
 #include "game/shop/decorStoreController.h"
+#include "game/studio/DayGifts.h"
 #include "game/studio/catalogController.h"
 
 namespace content {
@@ -32,6 +33,7 @@ void loadTables() {
     loaded = true;
     game::ToolCatalog::loadFrom(kAssets + "/data/shop_tools.json");
     game::DecorCatalog::loadFrom(kAssets + "/data/decor.json");
+    game::DayGifts::loadFrom(kAssets + "/data/day_gifts.json");
 }
 
 eng::GameObject& ownRoom(eng::GameObject& hubCanvas) {

@@ -118,6 +118,8 @@ void buildRequestBubble(HubScene& hub, eng::GameObject& ui) {
 void buildOverlays(HubScene& hub, eng::GameObject& canvas) {
     game::mainMenu_zavrel& m = hub.menu;
     auto& tutorial = ui::block(canvas, "shopTutorial", eng::Color{0.05f, 0.02f, 0.1f, 0});
+    // It only dims: the button under the focus ring stays pressable through it.
+    tutorial.setRaycastTarget(false);
     tutorial.gameObject().setActive(false);
     m.shopTutorial = tutorial;
     eng::GameObject& ring = ui::rect(canvas, "tutorialFocusPoint", {0, 0}, {240, 240});

@@ -204,7 +204,7 @@ void buildKind(GameObject& root, game::shopController& shop, const KindBuild& k,
     }
 
     for (size_t i = 0; i < tools.size(); ++i) {
-        const game::ToolSpec& t = tools[i];
+        const game::ToolEntry& t = tools[i];
         const int col = static_cast<int>(i % 3), row = static_cast<int>(i / 3);
         const Vec2 pos{(col - 1) * 335.0f, -40 - row * kCardStep};  // the card's top edge
         const int index = static_cast<int>(i);

@@ -29,6 +29,7 @@
 #include "game/settings/SoundManager.h"
 #include "game/shop/ToolCatalog.h"
 #include "game/studio/CustomerTurn.h"
+#include "game/studio/DayGifts.h"
 #include "game/studio/HubMotion.h"
 #include "game/studio/LevelTattooSequence.h"
 #include "game/studio/StudioProgress.h"
@@ -84,16 +85,7 @@ void mainMenu_zavrel::start() {
     if (!AdsManager::Instance) eng::Time::setTargetFrameRate(60);
 
     // First launch: the starting tools.
-    if (eng::Prefs::getInt(keys::assignTattooToolsFirstTime) == 0) {
-        eng::Prefs::setInt("sketch_gun_1", 1);
-        eng::Prefs::setInt("spray_1", 1);
-        eng::Prefs::setInt("spunch_1", 1);
-        eng::Prefs::setInt(keys::tatto_sketch_tool_index, 0);
-        eng::Prefs::setInt(keys::tatto_coloring_tool_index, 0);
-        eng::Prefs::setInt(keys::tatto_spray_tool_index, 0);
-        eng::Prefs::setInt(keys::tatto_spunch_tool_index, 0);
-        eng::Prefs::setInt(keys::assignTattooToolsFirstTime, 1);
-    }
+    DayGifts::grant(0);
     checkToolIndices();
     if (auto* sm = SoundManager::Instance.get()) sm->switchBG_GameplayToMainMenu();
 
@@ -151,25 +143,8 @@ void mainMenu_zavrel::startTheGame() {
     zavrelCurrent_character = StudioProgress::checkedIndex(zavrelCurrent_character, totalCharacters, "customer");
 
     int day = dayNumber();
-    if (day >= 3) {
-        setFlagsButtonPlaced();
-        if (day == 5) {
-            eng::Prefs::setInt("sketch_gun_9", 1);
-            eng::Prefs::setInt("sketch_gun_10", 1);
-        }
-    }
-    if (day == 2 && eng::Prefs::getInt(keys::isLevel2FirstTime) == 0) {
-        eng::Prefs::setInt(keys::isLevel2FirstTime, 1);
-        eng::Prefs::setInt("sketch_gun_2", 1);
-        eng::Prefs::setInt(keys::tatto_sketch_tool_index, 1);
-        eng::Prefs::setInt(keys::tatto_coloring_tool_index, 1);
-    }
-    if (day == 3 && eng::Prefs::getInt(keys::isLevel3FirstTime) == 0) {
-        eng::Prefs::setInt(keys::isLevel3FirstTime, 1);
-        eng::Prefs::setInt("sketch_gun_3", 1);
-        eng::Prefs::setInt(keys::tatto_sketch_tool_index, 2);
-        eng::Prefs::setInt(keys::tatto_coloring_tool_index, 2);
-    }
+    if (day >= 3) setFlagsButtonPlaced();
+    DayGifts::grant(day);
 
     if (auto* t = dayText.get()) t->setText("DAY " + std::to_string(day));
     playVipLevel = StudioProgress::isVipDay(day);
@@ -401,6 +376,10 @@ void mainMenu_zavrel::revealPlayButton(eng::Button& button, bool vip) {
         eng::Button* b = ref.get();
         if (!b) return;
         pulse(*b);
+        if (galleryTutorialDue_) {
+            galleryTutorialDue_ = false;
+            showGalleryTutorial();
+        }
         if (vip) {
             invoke("showSkip", 1.0f, [this] {
                 if (!playVipLevel) return;
@@ -466,7 +445,10 @@ void mainMenu_zavrel::receiveServedCustomer() {
         if (auto* lips = d->lipsAnim.get()) lips->gameObject().setActive(false);
         d->showtattoAfterPlayed();
     }
-    eng::Prefs::setInt(keys::currentLevelForCatalog, eng::Prefs::getInt(keys::currentLevelForCatalog) + 1);
+    int served = eng::Prefs::getInt(keys::currentLevelForCatalog) + 1;
+    eng::Prefs::setInt(keys::currentLevelForCatalog, served);
+    // The first served tattoo is in the gallery now: the next menu points at it.
+    if (served == 1) galleryTutorialDue_ = true;
     characterPosIndex = d ? d->previousPose(pose) : 0;
     GameManager::isPlayBtnClicked = false;
 

@@ -170,9 +170,11 @@ public:
     void showButtonsForMainMenu(bool value = true);
     void showFadeScreen();
     void hideMainMenuButtons();
-    // Hides or shows the request bubble, the customer and the flags button together (the
-    // panels cover the studio while they are open).
+    // Hides or shows the request bubble and the customer together (the panels cover the
+    // studio while they are open).
     void setStudioShown(bool shown);
+    // Hides the flags button, or brings it back if it was up when it was hidden.
+    void setFlagsButtonShown(bool shown);
 
     // ---- flags and special tattoos ----
     void showFlagsBtn();
@@ -241,6 +243,8 @@ private:
     eng::Ref<eng::GameObject> customer_;  // the customer created by the latest day set-up
     eng::Vec3 playScale_{1, 1, 1}, vipScale_{1, 1, 1};
     float flagsPanelRestY_ = 0, specialPanelRestY_ = 0;
+    bool flagsHiddenByPanel_ = false;
+    bool galleryTutorialDue_ = false;
     int servedFlagIndex_ = -1;  // the flag drawn, kept before the level choice is cleared  // where the panels wait, off screen
 };
 

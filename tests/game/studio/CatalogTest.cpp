@@ -188,13 +188,18 @@ TEST_F(LevelSelectionTest, LevelsUpToTheCurrentOneAreOpenWithTheirStars) {
     }
 }
 
-TEST_F(LevelSelectionTest, TheFirstVisitToursTheGridOnceBeforeItScrolls) {
-    auto& s = open(3, false);
-    EXPECT_FALSE(s.levelsScroller->enabled());
-    EXPECT_FLOAT_EQ(s.levelsContent->rect().anchoredPosition().y, 1720);
-    run(2.4f);
-    EXPECT_TRUE(s.levelsScroller->enabled());
-    EXPECT_EQ(eng::Prefs::getInt(keys::isLevelSelectionStartFirstTime), 1);
+TEST_F(LevelSelectionTest, TheTourOfTheGridPlaysOnEveryVisitAndWritesNothing) {
+    // Nothing in the game marks the tour as seen, so every visit tours the grid before it
+    // scrolls; a saved 1 (from an older build) skips it.
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        auto& s = open(3, false);
+        EXPECT_FALSE(s.levelsScroller->enabled());
+        EXPECT_FLOAT_EQ(s.levelsContent->rect().anchoredPosition().y, 1720);
+        run(2.4f);
+        EXPECT_TRUE(s.levelsScroller->enabled());
+        EXPECT_EQ(eng::Prefs::getInt(keys::isLevelSelectionStartFirstTime), 0);
+    }
     auto& later = open(3, true);
     EXPECT_TRUE(later.levelsScroller->enabled());
 }
@@ -280,12 +285,15 @@ TEST_F(LevelSelectionTest, TheLevelPanelOpensCompletedLevelsAndTheNextOne) {
     EXPECT_FALSE(panel.lockObject[2]->activeSelf()) << "the next level opens";
     EXPECT_TRUE(panel.lockObject[3]->activeSelf());
 
+    game::GameManager::isShowTimerInterstitial = false;
     panel.levelBtnClickFun(3);  // locked
     frames(1);
     EXPECT_EQ(active(), game::scenes::LevelSelection);
+    EXPECT_FALSE(game::GameManager::isShowTimerInterstitial);
     panel.levelBtnClickFun(2);
     frames(1);
     EXPECT_EQ(game::GameManager::currentLevel, 2);
+    EXPECT_TRUE(game::GameManager::isShowTimerInterstitial) << "the level opened may show a paced interstitial";
     EXPECT_EQ(active(), game::scenes::Loading);
     EXPECT_EQ(game::loadingScene::sceneToBeLoaded, game::scenes::LevelSelection);
 }
