@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "content/characters/CustomerTemplates.h"
 #include "content/characters/TattooPictures.h"
@@ -13,7 +14,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/core/dontDestroyLevelScript.h"
+#include "game/shop/decorStoreController.h"
+#include "game/shop/shopController.h"
 #include "game/studio/LevelTattooSequence.h"
+#include "game/studio/catalogController.h"
 #include "game/studio/StudioProgress.h"
 #include "game/studio/characterData.h"
 #include "studio/HubTestSupport.h"
@@ -287,6 +291,36 @@ TEST_F(HubTest, PoseButtonTurnsTheCustomerThroughItsPoses) {
     }
     EXPECT_EQ(seen[3], seen[0]) << "three poses go round";
     EXPECT_NE(seen[1], seen[0]);
+}
+
+// The gallery and the tool shop cover only the customer and its bubble; the decor store,
+// whose panel stands where the flags button is, hides the button and puts it back.
+TEST_F(HubTest, TheFlagsButtonOutlastsEveryPanel) {
+    game::mainMenu_zavrel& m = open({.completed = 3});
+    ASSERT_TRUE(waitFor([&] { return playButtonUp(); }));
+    ASSERT_TRUE(shown(m.flagsBtn));
+    struct Panel {
+        const char* name;
+        std::function<void()> open, close;
+        bool hidesFlags;
+    } panels[] = {
+        {"gallery", [&] { m.openCatalogPanel(); }, [] { game::catalogController::instance->closeCatalogPanel(); }, false},
+        {"tool shop", [&] { m.openShopPanel(); }, [] { game::shopController::instance->closeShopPanel(); }, false},
+        {"decor store", [&] { m.storeBtnFun(); }, [] { game::decorStoreController::instance->closeStorePanelBG_Fun(); },
+         true},
+    };
+    for (const Panel& p : panels) {
+        SCOPED_TRACE(p.name);
+        p.open();
+        run(3.0f);
+        EXPECT_FALSE(shown(m.guessImage));
+        EXPECT_EQ(shown(m.flagsBtn), !p.hidesFlags);
+        p.close();
+        ASSERT_TRUE(waitFor([&] { return playButtonUp(); }));
+        run(1.5f);
+        EXPECT_TRUE(shown(m.flagsBtn));
+        EXPECT_TRUE(shown(m.guessImage));
+    }
 }
 
 }  // namespace
