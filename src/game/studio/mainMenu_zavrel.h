@@ -4,9 +4,13 @@
 // the starting tools, marks the VIP and special days, gates the store and the tool shop
 // for one remote test group, and opens the gallery, tool shop, decor store and settings.
 //
+// The saved counters and the day's rules are StudioProgress, the tool gifts DayGifts, the
+// customer's moves CustomerTurn; this class keeps the timing of the day.
+//
 // Sections of the implementation:
-//   mainMenu_zavrel.cpp          start, day set-up, arrival, menu, play, receiving the served
+//   mainMenu_zavrel.cpp          start, day set-up, menu, play, receiving the served
 //                                customer and the reaction, skip
+//   mainMenu_zavrelArrival.cpp   a customer walking in and turning to the player
 //   mainMenu_zavrelPanels.cpp    store and shop tints, the panels, speech bubbles, tutorial
 //   mainMenu_zavrelFlags.cpp     the flags button and panel, the special tattoo panel
 #pragma once
@@ -224,9 +228,7 @@ private:
     void arrivedAtDestination();
     void turnedToPlayer();
     void receiveServedCustomer();
-    void advanceMainLevel();
-    void advanceCharacter();
-    void advanceDay();
+    void redrawServedTattoo(characterData& served);
     void checkToolIndices();
     void revealPlayButton(eng::Button& button, bool vip);
     void pulse(eng::Button& button);
