@@ -12,6 +12,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/tween/Animator.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/dontDestroyLevelScript.h"
 #include "game/shop/decorStoreController.h"
@@ -185,6 +186,23 @@ TEST_F(HubTest, FinishedDrawingIsAttachedToTheServedCustomersBodyPart) {
     ASSERT_TRUE(waitFor([&] { return !m.leavingCustomer(); }, 6));
     frames(40);
     EXPECT_FALSE(game::dontDestroyLevelScript::instance);
+}
+
+// Without the drawing scene's drawing (a hub started from a saved game) the served
+// customer wears the tattoo drawn again from its level, in the colour the player saved.
+TEST_F(HubTest, WithoutTheDrawingTheServedCustomerWearsTheSavedColours) {
+    eng::Prefs::setString("heartheart", "204,51,51");
+    game::mainMenu_zavrel& m = open({.completed = 0, .level = 0, .customer = 0, .served = true});
+    game::characterData* d = m.chr_data_stand_backup.get();
+    ASSERT_TRUE(d && d->Canvas_Obj);
+    eng::GameObject* tattoo = d->Canvas_Obj->find("paintedTattoo");
+    ASSERT_TRUE(tattoo) << "the served tattoo is drawn on the canvas";
+    eng::GameObject* heart = tattoo->find("heart");
+    ASSERT_TRUE(heart && heart->get<eng::Image>());
+    const eng::Color c = heart->get<eng::Image>()->color();
+    EXPECT_NEAR(c.r, 0.8f, 0.01f);
+    EXPECT_NEAR(c.g, 0.2f, 0.01f);
+    EXPECT_NEAR(c.b, 0.2f, 0.01f);
 }
 
 TEST_F(HubTest, ToolsAreGrantedOnTheFirstLaunchAndOnDaysTwoThreeAndFive) {
