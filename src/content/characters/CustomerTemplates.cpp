@@ -1,5 +1,6 @@
 #include "content/characters/CustomerTemplates.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/characters/CustomerTable.h"
@@ -36,12 +37,25 @@ constexpr float kTattooOverSkin = 1.4f;
 
 // Where the camera goes to look at a body point while the customer stands in the studio
 // turned to `poseAngle`.
+// The view is framed so the whole customer, a cheering arm included, stays below the top
+// bar of buttons while the tattoo stays in the picture: the camera backs off further and
+// looks higher when the tattoo is low on the body.
 Vec3 zoomOn(Vec2 bodyPoint, float poseAngle) {
     float shown = game::CustomerBillboard::shownAngle(poseAngle, 0.45f) * eng::kDeg2Rad;
     float k = studio::kCustomerScale * studio::kBodyPixel;
     Vec3 world = studio::kStandPosition +
                  Vec3{bodyPoint.x * std::cos(shown), bodyPoint.y, -bodyPoint.x * std::sin(shown)} * k;
-    return world - studio::cameraForward() * studio::kZoomDistance;
+    constexpr float kFigurePixels = 1100;  // the body pictures' height
+    constexpr float kHeadroom = 0.06f;     // room units above the figure
+    constexpr float kAbove = 0.76f;        // share of the half view above the centre left free by the top bar
+    constexpr float kBelow = 0.6f;         // share of the half view below the centre the tattoo may use
+    const float halfView = std::tan(studio::kFieldOfView * 0.5f * eng::kDeg2Rad);
+    const float top = studio::kStandPosition.y + kFigurePixels * k + kHeadroom;
+    const float distance = std::max(studio::kZoomDistance, (top - world.y) / ((kAbove + kBelow) * halfView));
+    // Centred on the tattoo when the head fits, else as high as the head allows.
+    const float lookY = std::min(world.y, top - kAbove * distance * halfView);
+    Vec3 look{world.x, std::max(lookY, world.y - kBelow * distance * halfView), world.z};
+    return look - studio::cameraForward() * distance;
 }
 
 // ---- animation ----

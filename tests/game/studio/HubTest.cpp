@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/dontDestroyLevelScript.h"
+#include "game/core/dontDestroyScript.h"
 #include "game/shop/decorStoreController.h"
 #include "game/shop/shopController.h"
 #include "game/studio/LevelTattooSequence.h"
@@ -338,6 +339,44 @@ TEST_F(HubTest, TheFlagsButtonOutlastsEveryPanel) {
         run(1.5f);
         EXPECT_TRUE(shown(m.flagsBtn));
         EXPECT_TRUE(shown(m.guessImage));
+    }
+}
+
+// The hub's buttons and labels keep clear of the screen's edges and of each other, the day
+// label and the side buttons included, with the menu up and the customer served.
+TEST_F(HubTest, TheMenuKeepsAMarginAndNothingCoversTheTopBar) {
+    game::mainMenu_zavrel& m = open({.completed = 3});
+    ASSERT_TRUE(waitFor([&] { return playButtonUp(); }));
+    run(1.0f);  // the day label has come down
+    struct Box {
+        std::string name;
+        float l, b, r, t;
+    };
+    auto box = [&](eng::GameObject* o) {
+        eng::Vec3 c[4];
+        o->rect().worldCorners(c);
+        return Box{o->name(), c[0].x, c[0].y, c[2].x, c[2].y};
+    };
+    eng::GameObject* settings = find("settingsBtn");
+    auto* wallet = game::dontDestroyScript::instance.get();
+    ASSERT_TRUE(settings && wallet && wallet->cashBox);
+    std::vector<Box> boxes{box(settings), box(wallet->cashBox.get()), box(m.dayPanel.get())};
+    for (eng::GameObject* o : {m.showBtn_new.get(), m.storeBtn_new.get(), m.galleryBtn_new.get(),
+                               m.noAdsBtn_new.get(), &m.flagsBtn->gameObject()})
+        boxes.push_back(box(o));
+    // The play area in design pixels, centred on the origin.
+    const float halfW = 540, halfH = 960, margin = 12;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const Box& a = boxes[i];
+        SCOPED_TRACE(a.name);
+        EXPECT_GE(a.l, -halfW + margin);
+        EXPECT_LE(a.r, halfW - margin);
+        EXPECT_LE(a.t, halfH - margin);
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+            const Box& b = boxes[j];
+            const bool apart = a.r <= b.l || b.r <= a.l || a.t <= b.b || b.t <= a.b;
+            EXPECT_TRUE(apart) << a.name << " covers " << b.name;
+        }
     }
 }
 
