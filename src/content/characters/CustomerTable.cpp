@@ -1,10 +1,9 @@
 #include "content/characters/CustomerTable.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/Log.h"
+#include "game/shop/DataFile.h"
 
 namespace content {
 
@@ -94,16 +93,11 @@ bool CustomerTable::parse(const std::string& text, std::vector<CustomerLook>& ou
 }
 
 bool CustomerTable::loadFrom(const std::string& path) {
-    std::ifstream in(path);
     std::string error = "cannot be read";
-    if (in) {
-        std::stringstream s;
-        s << in.rdbuf();
-        std::vector<CustomerLook> list;
-        if (parse(s.str(), list, error)) {
-            inUse() = std::move(list);
-            return true;
-        }
+    std::vector<CustomerLook> list;
+    if (std::optional<std::string> text = game::readDataFile(path); text && parse(*text, list, error)) {
+        inUse() = std::move(list);
+        return true;
     }
     eng::logf(eng::LogLevel::Warning, "studio: customer table ", path, ": ", error, "; one built-in customer comes");
     inUse() = builtIn();

@@ -1,11 +1,10 @@
 #include "game/shop/DecorCatalog.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <tuple>
 
 #include "engine/core/Log.h"
+#include "game/shop/DataFile.h"
 #include "game/core/PrefKeys.h"
 
 namespace game {
@@ -130,16 +129,14 @@ DecorCatalog DecorCatalog::parse(const std::string& text, std::string* error) {
 }
 
 bool DecorCatalog::loadFrom(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
+    std::optional<std::string> text = readDataFile(path);
+    if (!text) {
         eng::logf(eng::LogLevel::Warning, "decor: no decor table at ", path, "; using the built-in styles");
         inUse() = builtIn();
         return false;
     }
-    std::stringstream s;
-    s << in.rdbuf();
     std::string error;
-    inUse() = parse(s.str(), &error);
+    inUse() = parse(*text, &error);
     if (!error.empty()) {
         eng::logf(eng::LogLevel::Warning, "decor: decor table ", path, ": ", error, "; built-in entries kept there");
         return false;

@@ -1,10 +1,9 @@
 #include "game/shop/ToolCatalog.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/Log.h"
+#include "game/shop/DataFile.h"
 #include "game/core/PrefKeys.h"
 
 namespace game {
@@ -97,16 +96,14 @@ ToolCatalog ToolCatalog::parse(const std::string& text, std::string* error) {
 }
 
 bool ToolCatalog::loadFrom(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
+    std::optional<std::string> text = readDataFile(path);
+    if (!text) {
         eng::logf(eng::LogLevel::Warning, "shop: no tool table at ", path, "; only the starting tools are offered");
         inUse() = startingTools();
         return false;
     }
-    std::stringstream s;
-    s << in.rdbuf();
     std::string error;
-    inUse() = parse(s.str(), &error);
+    inUse() = parse(*text, &error);
     if (!error.empty()) {
         eng::logf(eng::LogLevel::Warning, "shop: tool table ", path, ": ", error,
                   "; those kinds offer only their starting tool");

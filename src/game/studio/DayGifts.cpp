@@ -1,10 +1,9 @@
 #include "game/studio/DayGifts.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/Log.h"
+#include "game/shop/DataFile.h"
 #include "engine/platform/Prefs.h"
 #include "game/core/PrefKeys.h"
 
@@ -105,17 +104,10 @@ bool DayGifts::parse(const std::string& text, std::vector<DayGift>& out, std::st
 }
 
 bool DayGifts::loadFrom(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        eng::logf(eng::LogLevel::Warning, "studio: no day gift table at ", path, "; only the starting tools are given");
-        useBuiltIn();
-        return false;
-    }
-    std::stringstream s;
-    s << in.rdbuf();
-    std::string error;
+    std::optional<std::string> text = readDataFile(path);
+    std::string error = "cannot be read";
     std::vector<DayGift> gifts;
-    if (!parse(s.str(), gifts, error)) {
+    if (!text || !parse(*text, gifts, error)) {
         eng::logf(eng::LogLevel::Warning, "studio: day gift table ", path, ": ", error,
                   "; only the starting tools are given");
         useBuiltIn();
