@@ -41,6 +41,7 @@ void GameManager::resetStatics() {
     smallTattooName.clear();
     isMainLevelStart = true;
     isPlayBtnClicked = false;
+    isShowTimerInterstitial = false;
     unlockItemString.clear();
     storeTupleData_OBJ = nullptr;
     lockedItem_OBJ = nullptr;

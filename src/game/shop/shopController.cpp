@@ -13,13 +13,16 @@
 #include "game/ads/FirebaseInitialize.h"
 #include "game/core/GameManager.h"
 #include "game/core/PrefKeys.h"
-#include "game/core/dontDestroyScript.h"
+#include "game/core/Wallet.h"
 #include "game/settings/SoundManager.h"
 #include "game/shop/shopButtonOptions.h"
 
 namespace game {
 
 namespace {
+
+// The cash the cash-for-a-video offer pays.
+constexpr int kCashForVideo = 500;
 
 void showAt(const std::vector<eng::Ref<eng::GameObject>>& list, int i, bool on) {
     if (auto* o = at(list, i)) o->setActive(on);
@@ -254,9 +257,8 @@ void shopController::unlockItemFromCash() {
     shopButtonOptions* t = cursorTool();
     // A tool that is owned already, or is not for sale, is never charged for.
     if (!t || t->owned() || !t->isItemUnlockOnCash) return;
-    const int price = t->totalCashToUnlock;
-    const int wallet = eng::Prefs::getInt(keys::myWalletPoints);
-    if (wallet < price) {
+    // The charge and the grant belong together: the tool is owned exactly when it was paid.
+    if (!Wallet::spend(t->totalCashToUnlock)) {
         eng::Log::debug("no cash");
         if (auto* a = cashBtnAnim.get()) {
             a->setEnabled(false);
@@ -270,8 +272,6 @@ void shopController::unlockItemFromCash() {
         });
         return;
     }
-    eng::Prefs::setInt(keys::myWalletPoints, wallet - price);
-    if (auto* w = dontDestroyScript::instance.get()) w->updateMyWallet();
     eng::Prefs::setInt(t->key(), 1);
     ToolKind k;
     if (cursorKind(k)) showAt(*lists(k).locks, indexForSelected, false);
@@ -297,9 +297,8 @@ void shopController::watchVideoFor_500_points() {
 
 void shopController::CallbackAfterWatchVideoForCash() {
     GameManager::rewardFor500Cash = false;
-    eng::Prefs::setInt(keys::myWalletPoints, eng::Prefs::getInt(keys::myWalletPoints) + 500);
+    Wallet::add(kCashForVideo);
     HubHooks::call(hub.moveBucks);
-    if (auto* w = dontDestroyScript::instance.get()) w->updateMyWallet();
 }
 
 void shopController::closeShopPanel() {
