@@ -152,7 +152,7 @@ GameObject& buildPanel(GameObject& root, const std::string& name, const std::str
     GameObject& p = ui::rect(root, name, {0, 130}, {360, 440});
     p.add<eng::Image>("gameplay/lc_panel").setType(eng::Image::Type::Sliced);
     p.get<eng::Image>()->setRaycastTarget(false);
-    label(p, "title", title, 40, {0, 170}, {320, 60}, palette::purple);
+    label(p, "title", title, 40, {0, 168}, {280, 54}, palette::purple);
     return p;
 }
 
@@ -188,14 +188,14 @@ private:
 void buildPanels(GameObject& root, levelCompleteScreen& screen) {
     GameObject& todo = buildPanel(root, "toDoPanel", "REFERENCE");
     // The picture takes the level's art at its own pixel size; its holder fits it in.
-    GameObject& holder = ui::rect(todo, "pictureHolder", {0, -20}, {300, 300});
-    auto& picture = ui::image(holder, "toDoImage", "logo/studio_logo", {0, 0}, {300, 300});
+    GameObject& holder = ui::rect(todo, "pictureHolder", {0, -5}, {260, 260});
+    auto& picture = ui::image(holder, "toDoImage", "logo/studio_logo", {0, 0}, {260, 260});
     picture.setPreserveAspect(true);
     holder.add<FitInside>().picture = &picture;
     GameObject& done = buildPanel(root, "haveDonePanel", "YOURS");
     auto& badge = ui::image(done, "tick", "ui/star_on", {0, -20}, {150, 150});
     done.add<PaintedTattooCard>().badge = &badge.gameObject();
-    label(done, "caption", "Great job!", 44, {0, -165}, {320, 60}, palette::pink);
+    label(done, "caption", "Great job!", 40, {0, -158}, {280, 50}, palette::pink);
     screen.toDoPanel = &todo;
     screen.haveDonePanel = &done;
     screen.toDoImage = &picture;
@@ -422,11 +422,11 @@ void buildGameLinks(GameObject& root, GameplaySceneContext& ctx) {
         label(b.gameObject(), "caption", caption, 32, {0, -80}, {220, 46});
         return b;
     };
-    auto& mix = link("mixBtn", "ui/btn_round_pink", "logo/Smiley", {-462, 300}, "MIX",
+    auto& mix = link("mixBtn", "ui/btn_round_pink", "logo/Smiley", {-440, 300}, "MIX",
                      [gp] { if (gp) gp->LoadEmojiMix(); });
-    auto& shot = link("screenShotBtn", "ui/btn_round_green", "ui/icon_camera", {462, 300}, "PHOTO",
+    auto& shot = link("screenShotBtn", "ui/btn_round_green", "ui/icon_camera", {440, 300}, "PHOTO",
                       [gp] { if (gp) gp->captureTheScreenshot(); });
-    auto& find = link("findBtn", "ui/btn_round_purple", "ui/icon_star_rate", {-462, 110}, "FIND",
+    auto& find = link("findBtn", "ui/btn_round_purple", "ui/icon_star_rate", {-440, 110}, "FIND",
                       [gp] { if (gp) gp->LoadFindMatch(); });
     g.mixBtn = &mix.gameObject().add<eng::CanvasGroup>();
     g.findBtn = &find.gameObject().add<eng::CanvasGroup>();

@@ -284,7 +284,8 @@ void buildGameplayScene(eng::Scene& scene) {
     hold.onRelease = [ctl = eng::Ref<game::GameplayScript>(&g)] {
         if (auto* c = ctl.get()) c->drawSketchBtn_Release();
     };
-    GameObject& tapHint = ui::rect(gameUi, "tapToStart_tuto", {0, 380}, {900, 120}, ui::kBottom);
+    // The hint stands clear above the button it points to.
+    GameObject& tapHint = ui::rect(gameUi, "tapToStart_tuto", {0, 470}, {900, 120}, ui::kBottom);
     auto& tapGroup = tapHint.add<eng::CanvasGroup>();
     tapGroup.setAlpha(0);
     tapGroup.setBlocksRaycasts(false);

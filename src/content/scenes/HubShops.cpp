@@ -46,14 +46,14 @@ eng::GameObject& ownRoom(eng::GameObject& hubCanvas) {
 
 eng::Button& menuButton(eng::GameObject& parent, const char* name, const std::string& icon, const char* label, eng::Vec2 pos,
                         eng::Vec2 anchor, std::function<void()> onClick) {
-    eng::GameObject& obj = ui::rect(parent, name, pos, {170, 190}, anchor);
+    eng::GameObject& obj = ui::rect(parent, name, pos, {170 - ui::kEdgeMargin, 190}, anchor);
     auto& face = obj.add<eng::Image>("ui/btn_round_purple");
     face.setPreserveAspect(true);
     auto& b = obj.add<eng::Button>();
     b.setPressScale(0.92f);
     b.addListener(std::move(onClick));
     ui::image(obj, "icon", icon, {0, 24}, {96, 96});
-    ui::text(obj, "label", label, 30, {0, -64}, {170, 44}, palette::white, true).setOutline(palette::ink, 3);
+    ui::text(obj, "label", label, 30, {0, -64}, {170 - ui::kEdgeMargin, 44}, palette::white, true).setOutline(palette::ink, 3);
     return b;
 }
 

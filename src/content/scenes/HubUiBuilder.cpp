@@ -150,13 +150,16 @@ void buildHubUi(HubScene& hub) {
     m.canvas_group = group;
     hub.ui = &ui;
 
+    // The side columns stand a little in from the screen's edges; the buttons are no wider
+    // than the slide that hides them (170), less that inset, so hidden ones leave no sliver.
     eng::GameObject& side = ui::fill(ui, "sideMenu");
+    side.rect().setSizeDelta({-2 * ui::kEdgeMargin, 0});
     side.add<eng::CanvasGroup>();
     m.buttonsInCanvasGroup = *side.get<eng::CanvasGroup>();
     hub.sideMenu = &side;
 
     auto menu = menuRef(hub);
-    auto& noAds = ui::button(side, "noAdsBtn_new", "ui/btn_round_green", {170, 100}, {150, 150},
+    auto& noAds = ui::button(side, "noAdsBtn_new", "ui/btn_round_green", {170, 100}, {170 - ui::kEdgeMargin, 170 - ui::kEdgeMargin},
                              [menu] { if (auto* mm = menu.get()) mm->removeAdsBtnFun(); }, {}, ui::kRight);
     ui::text(noAds.gameObject(), "label", "NO ADS", 34, {0, 6}, {120, 110}, palette::white)
         .setOutline(eng::Color{0, 0, 0, 0.3f}, 3);

@@ -87,7 +87,8 @@ void buildLevelSelectionScene(eng::Scene& scene) {
     ui::image(root, "background", "ui/loading_bg", {0, 0}, {1080, 1920}).setPreserveAspect(false);
     ribbonTitle(root, "LEVELS", {0, 820});
 
-    GameObject& view = ui::rect(root, "levelsScroller", {0, -40}, {1080, 1440});
+    // The grid scrolls between the title ribbon and the game-switch bar, clear of both.
+    GameObject& view = ui::rect(root, "levelsScroller", {0, -10}, {1080, 1400});
     view.add<eng::Image>("ui/white").setColor(eng::Color{1, 1, 1, 0.01f});
     view.add<eng::Mask>().setShowMaskGraphic(false);
     GameObject& content = ui::rect(view, "levelsContent", {0, 0}, {1080, 100}, ui::kTop);
