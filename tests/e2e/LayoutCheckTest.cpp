@@ -8,6 +8,7 @@
 #include <functional>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "LayoutCheck.h"
 #include "content/Content.h"
 #include "content/ui/UiBuilder.h"
+#include "engine/assets/AtlasCache.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -22,6 +24,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Prefs.h"
+#include "engine/platform/Screenshot.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "game/Autoplay.h"
@@ -74,6 +77,13 @@ protected:
         engine.runFor(0.3f);
         return layoutcheck::stable(first, layoutcheck::check(engine.scenes()));
     }
+    void keepPicture(std::string name) {
+        const char* dir = std::getenv("TS_SCREENS_DIR");
+        if (!dir) return;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        eng::Screenshot::capture().savePng(std::string(dir) + "/layout_" + name + ".png");
+    }
     void report(const std::string& where, const std::vector<Fault>& faults) {
         for (const Fault& f : faults)
             if (seen.insert(f.widget + f.what).second) ADD_FAILURE() << where << ": " << layoutcheck::describe(f);
@@ -88,7 +98,10 @@ protected:
     eng::Engine engine;
     eng::Input input;
     eng::EventSystem events;
-    eng::RenderSystem render{nullptr, nullptr};
+    // Pictures are drawn only to keep screenshots (TS_SCREENS_DIR names their folder).
+    std::unique_ptr<eng::AtlasCache> atlas =
+        std::getenv("TS_SCREENS_DIR") ? eng::AtlasCache::open(TS_ASSET_DIR, TS_ASSET_CACHE) : nullptr;
+    eng::RenderSystem render{nullptr, atlas.get()};
     int loads = 0;
     std::set<std::string> seen;
 };
@@ -158,6 +171,7 @@ TEST_P(EveryScreen, KeepsItsWidgetsInsideThePlayAreaAndApart) {
     const Screen s = GetParam();
     open(s);
     report(s.scene, lookAtRest());
+    keepPicture(std::string(s.scene) + std::to_string(s.day + 1));
     // Each button that keeps the player in this scene opens a screen of its own: look at it.
     std::vector<std::string> buttons;
     for (const auto& b : layoutcheck::tappableButtons(engine.scenes())) buttons.push_back(b.first);
@@ -173,6 +187,7 @@ TEST_P(EveryScreen, KeepsItsWidgetsInsideThePlayAreaAndApart) {
         engine.runFor(2.0f);
         if (loads != before || engine.scenes().loadPending()) continue;  // it left the screen
         report(std::string(s.scene) + " after " + path, lookAtRest());
+        keepPicture(std::string(s.scene) + std::to_string(s.day + 1) + " after " + path);
         if (std::getenv("TS_LAYOUT_VERBOSE"))
             for (auto& b : layoutcheck::tappableButtons(engine.scenes()))
                 std::printf("  after %s: %s\n", path.c_str(), b.first.c_str());
@@ -187,7 +202,9 @@ INSTANTIATE_TEST_SUITE_P(Scenes, EveryScreen,
                                            Screen{game::scenes::MixEmojie, 2, 3},
                                            Screen{game::scenes::MixEmojieFindMatch, 2, 3},
                                            Screen{game::scenes::PuzzleEmoji, 2, 3},
-                                           Screen{game::scenes::LevelSelection, 2, 3}),
+                                           Screen{game::scenes::LevelSelection, 2, 3},
+                                           Screen{game::scenes::CutScene, 2, 4}, Screen{game::scenes::LogoSplash, 2, 2.5f},
+                                           Screen{game::scenes::DrawSplash, 0, 1}),
                          [](const ::testing::TestParamInfo<Screen>& info) {
                              std::string n = info.param.scene;
                              for (char& c : n)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/scenes/GameplaySceneParts.h"
+#include "content/ui/ButtonFeel.h"
 #include "content/ui/Palette.h"
 #include "content/ui/UiBuilder.h"
 #include "engine/audio/AudioSource.h"
@@ -248,6 +249,7 @@ void buildMeter(GameObject& root, levelCompleteScreen& screen) {
     // Take the lit amount: a rewarded video pays it on top of the day's cash.
     auto& claim = screenButton(meter, "claimMultiplied", "ui/btn_yellow", {0, -175}, {620, 150}, screen,
                                &levelCompleteScreen::rewardedVideoForDoublePoints);
+    ui::pulseWhilePressable(claim.gameObject());
     ui::image(claim.gameObject(), "video", "ui/icon_video", {-215, 8}, {96, 96});
     ui::image(claim.gameObject(), "cash", "ui/cash", {195, 8}, {112, 80});
     for (size_t i = 0; i < m.zones.size(); ++i) {
@@ -292,6 +294,7 @@ void buildClaimScreen(GameObject& root, levelCompleteScreen& screen) {
 
     auto& claimBtn = screenButton(claim, "claimBtn", "ui/btn_yellow", {0, -260}, {560, 150}, screen,
                                   &levelCompleteScreen::rewardedVideoForClaimReward, "Open");
+    ui::pulseWhilePressable(claimBtn.gameObject());
     ui::image(claimBtn.gameObject(), "video", "ui/icon_video", {-200, 8}, {90, 90});
     auto& front = ui::image(claim, "claimBtn_front", "gameplay/sparkle", {230, -200}, {120, 120});
     auto& noFront = label(claim, "noThanks_front", "Free gifts inside!", 44, {0, -370}, {800, 70});

@@ -8,6 +8,7 @@
 
 #include "content/levels/LevelTemplates.h"
 #include "content/scenes/GameplaySceneParts.h"
+#include "content/ui/ButtonFeel.h"
 #include "content/shops/PenPicker.h"
 #include "game/ads/FirebaseInitialize.h"
 #include "content/scenes/PersistentManagers.h"
@@ -335,6 +336,7 @@ void buildGameplayScene(eng::Scene& scene) {
     auto nextButton = [&](const std::string& name, std::function<void()> fn) -> GameObject& {
         auto& b = ui::button(gameUi, name, "gameplay/btn_next", {0, 170}, {420, 150}, std::move(fn), "Next", ui::kBottom);
         b.setPressScale(0.94f);
+        ui::pulseWhilePressable(b.gameObject());
         b.gameObject().setActive(false);
         return b.gameObject();
     };

@@ -6,6 +6,7 @@
 #include "content/scenes/SettingsPanelBuilder.h"
 #include "content/shops/ShopArt.h"
 #include "content/shops/ShopBuilders.h"
+#include "content/ui/ButtonFeel.h"
 #include "content/ui/Palette.h"
 #include "content/ui/UiBuilder.h"
 #include "engine/audio/AudioSource.h"
@@ -51,6 +52,7 @@ void levelBubble(GameObject& content, int i, game::levelSelectionScript& sel) {
         if (auto* k = s.get()) k->switchToGameplayScene();
     });
     b.add<game::ButtonClickSound>();
+    ui::clickBounce(b);
 
     auto& open = ui::image(b, "unlockLayer", "ui/btn_round_pink", {0, 0}, {200, 200});
     open.gameObject().setActive(false);
