@@ -149,6 +149,12 @@ int runGame(const Options& o) {
     events.addWorldRaycaster(eng::PhysicsWorld::pointerRaycaster());
 
     content::registerAll();
+    const std::string firstScene = o.startScene.empty() ? std::string(game::scenes::Splash) : o.startScene;
+    if (!eng::SceneManager::hasScene(firstScene)) {
+        std::fprintf(stderr, "no scene named '%s'\n", firstScene.c_str());
+        eng::AudioDevice::shutdown();
+        return 2;
+    }
 
     std::unique_ptr<ShotTaker> shots;
     if (!o.screenshots.empty()) shots = std::make_unique<ShotTaker>(o.screenshots, o.shotEvery);
@@ -164,7 +170,7 @@ int runGame(const Options& o) {
     if (o.autoplay) autoplay = std::make_unique<Autoplay>(input);
 
     auto wallStart = std::chrono::steady_clock::now();
-    engine.scenes().loadSceneNow(game::scenes::Splash);
+    engine.scenes().loadSceneNow(firstScene);
 
     auto daysDone = [&] { return o.days && eng::Prefs::getInt(game::keys::topLevelNumber) >= *o.days; };
     auto timeUp = [&] { return o.seconds && eng::Time::time() >= *o.seconds - 1e-6; };
