@@ -26,7 +26,7 @@ void dontDestroyScript::updateMyWallet() {
 }
 
 void dontDestroyScript::AddBucks(int bucks) {
-    eng::Prefs::setInt(keys::myWalletPoints, getMyWalletBucks() + bucks);
+    eng::Prefs::addSaturated(keys::myWalletPoints, bucks);
     updateMyWallet();
 }
 

@@ -203,8 +203,11 @@ void shopController::selectCursorTool(bool updateControls) {
     KindLists l = lists(k);
     showAll(*l.ticks, false);
     showAt(*l.ticks, indexForSelected, true);
-    eng::Prefs::setInt(ToolCatalog::indexKey(k), indexForSelected);
-    if (k == ToolKind::Gun) eng::Prefs::setInt(keys::tatto_coloring_tool_index, indexForSelected);
+    {
+        eng::PrefsTransaction selection;  // a gun sketches and colours: both indices at once
+        eng::Prefs::setInt(ToolCatalog::indexKey(k), indexForSelected);
+        if (k == ToolKind::Gun) eng::Prefs::setInt(keys::tatto_coloring_tool_index, indexForSelected);
+    }
     if (k == ToolKind::Gun && hub.tutorialShowing()) {
         closeShopPanel();
         return;
@@ -236,9 +239,9 @@ void shopController::CALL_BACK_FOR_SHOP() {
     GameManager::isShopRewardedVideoWatch = false;
     shopButtonOptions* t = cursorTool();
     if (!t) return;
-    actualRewardedNumber = eng::Prefs::getInt(t->videosKey()) + 1;
+    eng::PrefsTransaction reward;  // the video count and the unlock it earns go together
+    actualRewardedNumber = eng::Prefs::addCount(t->videosKey(), 1);
     if (auto* text = t->noOfRewardText.get()) text->setText(std::to_string(actualRewardedNumber));
-    eng::Prefs::setInt(t->videosKey(), actualRewardedNumber);
     t->totalVideosWatched = actualRewardedNumber;
     if (actualRewardedNumber == t->totalVideosToUnlock) {
         t->resetAllButtons();
@@ -270,9 +273,14 @@ void shopController::unlockItemFromCash() {
         });
         return;
     }
-    eng::Prefs::setInt(keys::myWalletPoints, wallet - price);
+    {
+        // Payment and tool are saved together: a kill between them must not keep the cash
+        // without granting the tool.
+        eng::PrefsTransaction purchase;
+        eng::Prefs::setInt(keys::myWalletPoints, wallet - price);
+        eng::Prefs::setInt(t->key(), 1);
+    }
     if (auto* w = dontDestroyScript::instance.get()) w->updateMyWallet();
-    eng::Prefs::setInt(t->key(), 1);
     ToolKind k;
     if (cursorKind(k)) showAt(*lists(k).locks, indexForSelected, false);
     if (t->isGun && hub.tutorialShowing()) {
@@ -297,7 +305,7 @@ void shopController::watchVideoFor_500_points() {
 
 void shopController::CallbackAfterWatchVideoForCash() {
     GameManager::rewardFor500Cash = false;
-    eng::Prefs::setInt(keys::myWalletPoints, eng::Prefs::getInt(keys::myWalletPoints) + 500);
+    eng::Prefs::addSaturated(keys::myWalletPoints, 500);
     HubHooks::call(hub.moveBucks);
     if (auto* w = dontDestroyScript::instance.get()) w->updateMyWallet();
 }

@@ -83,8 +83,12 @@ void storeTupleData::upgradeFun() {
         pressStyle(level);
         wallet -= price;
     }
-    eng::Prefs::setInt(keys::myWalletPoints, wallet);
-    eng::Prefs::setInt(DecorName, level + 1);
+    {
+        // The payment and the upgrade it buys are saved together.
+        eng::PrefsTransaction purchase;
+        eng::Prefs::setInt(keys::myWalletPoints, wallet);
+        eng::Prefs::addCount(DecorName, 1);
+    }
     if (auto* w = dontDestroyScript::instance.get()) w->updateMyWallet();
     bool refreshedSelf = false;
     for (auto& r : storeTupleData_BTNs)
@@ -98,7 +102,7 @@ void storeTupleData::upgradeFun() {
 void storeTupleData::changeDecor_callBackFun() {
     const int level = eng::Prefs::getInt(DecorName);
     pressStyle(level);
-    eng::Prefs::setInt(DecorName, level + 1);
+    eng::Prefs::addCount(DecorName, 1);
     GameManager::storeTupleData_OBJ = nullptr;
     refresh();
 }

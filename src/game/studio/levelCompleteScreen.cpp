@@ -22,6 +22,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/ads/FirebaseInitialize.h"
 #include "game/core/GameManager.h"
+#include "game/core/DayReward.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/SceneNames.h"
 #include "game/core/dontDestroyLevelScript.h"
@@ -226,7 +227,7 @@ void levelCompleteScreen::updateMyWallet() {
             if (eng::CanvasGroup* g = meterGroup()) g->setBlocksRaycasts(true);
         });
     }
-    eng::Prefs::setInt(keys::myWalletPoints, eng::Prefs::getInt(keys::myWalletPoints) + kLevelReward);
+    DayReward::pay(kLevelReward);
     if (auto* w = dontDestroyScript::instance.get()) w->updateMyWallet();
 }
 

@@ -85,6 +85,7 @@ void mainMenu_zavrel::start() {
 
     // First launch: the starting tools.
     if (eng::Prefs::getInt(keys::assignTattooToolsFirstTime) == 0) {
+        eng::PrefsTransaction grant;  // the tools and the flag that they were given go together
         eng::Prefs::setInt("sketch_gun_1", 1);
         eng::Prefs::setInt("spray_1", 1);
         eng::Prefs::setInt("spunch_1", 1);
@@ -159,12 +160,14 @@ void mainMenu_zavrel::startTheGame() {
         }
     }
     if (day == 2 && eng::Prefs::getInt(keys::isLevel2FirstTime) == 0) {
+        eng::PrefsTransaction grant;
         eng::Prefs::setInt(keys::isLevel2FirstTime, 1);
         eng::Prefs::setInt("sketch_gun_2", 1);
         eng::Prefs::setInt(keys::tatto_sketch_tool_index, 1);
         eng::Prefs::setInt(keys::tatto_coloring_tool_index, 1);
     }
     if (day == 3 && eng::Prefs::getInt(keys::isLevel3FirstTime) == 0) {
+        eng::PrefsTransaction grant;
         eng::Prefs::setInt(keys::isLevel3FirstTime, 1);
         eng::Prefs::setInt("sketch_gun_3", 1);
         eng::Prefs::setInt(keys::tatto_sketch_tool_index, 2);
@@ -466,7 +469,6 @@ void mainMenu_zavrel::receiveServedCustomer() {
         if (auto* lips = d->lipsAnim.get()) lips->gameObject().setActive(false);
         d->showtattoAfterPlayed();
     }
-    eng::Prefs::setInt(keys::currentLevelForCatalog, eng::Prefs::getInt(keys::currentLevelForCatalog) + 1);
     characterPosIndex = d ? d->previousPose(pose) : 0;
     GameManager::isPlayBtnClicked = false;
 
@@ -555,6 +557,11 @@ eng::Routine mainMenu_zavrel::showCustomerReaction() {
     if (sfxOn())
         if (auto* p = happyParticles.get()) p->play();
 
+    // Everything the finished day moves on is saved in one commit, so a kill cannot
+    // replay half a day (another tattoo, a catalog entry counted twice). The reaction index
+    // moves on later, as the customer leaves.
+    eng::PrefsTransaction dayDone;
+    eng::Prefs::addCount(keys::currentLevelForCatalog, 1);
     advanceCharacter();
     bool servedFlag = GameManager::isFlagsLevel;
     bool servedSmall = GameManager::isSmallLevelStart;
@@ -569,6 +576,7 @@ eng::Routine mainMenu_zavrel::showCustomerReaction() {
     }
     if (!servedFlag && !servedSmall) advanceMainLevel();
     advanceDay();
+    dayDone.commit();
     co_await eng::seconds(1);
 
     // Second step: the next customer is made and walks in; the bubble closes.
@@ -628,8 +636,7 @@ void mainMenu_zavrel::advanceMainLevel() {
 }
 
 void mainMenu_zavrel::advanceDay() {
-    topLevelNum = eng::Prefs::getInt(keys::topLevelNumber) + 1;
-    eng::Prefs::setInt(keys::topLevelNumber, topLevelNum);
+    topLevelNum = eng::Prefs::addCount(keys::topLevelNumber, 1);
 }
 
 // ---------------------------------------------------------------- skip
@@ -677,9 +684,12 @@ void mainMenu_zavrel::skipBtnFun() {
         });
     }
 
-    advanceDay();
-    advanceMainLevel();
-    advanceCharacter();
+    {
+        eng::PrefsTransaction skipped;  // the skipped day moves every counter on at once
+        advanceDay();
+        advanceMainLevel();
+        advanceCharacter();
+    }
     startTheGame();
 }
 
