@@ -138,5 +138,28 @@ TEST(LevelRobustness, DeclarationsAndOutsideLinksAreRefusedBeforeParsing) {
     EXPECT_TRUE(inside.ok()) << inside.error;
 }
 
+// Numbers past what a float holds, and arcs whose end points no double can resolve, must
+// be refused or reduced to plain geometry; the sanitizer build catches any that reach an
+// overflowing conversion.
+TEST(LevelRobustness, HugeNumbersAreRefusedOrTamed) {
+    const char* shapes[] = {
+        R"svg(<circle id="a" r="1e39" fill="#f00"/>)svg",
+        R"svg(<ellipse id="a" rx="1e300" ry="3" fill="#f00"/>)svg",
+        R"svg(<rect id="a" width="1e39" height="5" rx="1e20" fill="#f00"/>)svg",
+        R"svg(<path id="a" d="M0 0 A1e36 1e36 0 1 1 1e36 -1e36 Z" fill="#f00"/>)svg",
+        R"svg(<path id="a" d="M0 0 A1e-300 1e300 45 1 0 10 10 Z" fill="#f00"/>)svg",
+        R"svg(<polygon id="a" points="0,0 1e20,0 0,1e20" fill="#f00"/>)svg",
+        R"svg(<g transform="scale(1e36)"><circle id="a" r="1e36" fill="#f00"/></g>)svg",
+        R"svg(<g transform="rotate(1e300)"><circle id="a" r="40" fill="#f00"/></g>)svg",
+    };
+    for (const char* shape : shapes) {
+        SCOPED_TRACE(shape);
+        std::string svg = std::string(R"svg(<svg viewBox="0 0 900 900"><g id="splines"><path d="M0 0 L50 50"/></g><g id="areas">)svg") +
+                          shape + "</g></svg>";
+        LevelLoadResult r = LevelFile::parse(svg, nullptr, "main/9.svg");
+        EXPECT_TRUE(r.ok() || !r.error.empty());
+    }
+}
+
 }  // namespace
 }  // namespace game
