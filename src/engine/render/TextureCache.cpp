@@ -37,6 +37,7 @@ TextureId TextureCache::page(const AtlasCache& atlas, int page) {
 }
 
 TextureId TextureCache::dynamic(DynamicTexture& texture) {
+    texture.prepare();
     if (texture.bitmap().empty()) return kWhiteTexture;
     auto [it, inserted] = dynamics_.try_emplace(&texture);
     DynamicEntry& e = it->second;
