@@ -16,6 +16,7 @@ struct Options {
     std::string screenshots;            // folder for PNGs; empty = none
     double shotEvery = 1.0;
     bool logScenes = false;
+    std::string startScene;             // first scene; empty = "Splash"
     bool dumpPrefs = false;
     std::vector<std::pair<std::string, std::string>> setPrefs;
     bool autoplay = false;
@@ -25,6 +26,7 @@ struct Options {
     std::string ads;                    // --ads: "none" or KEY=VALUE,... for the house networks
     std::string remoteSettings;         // --remote-settings FILE
     bool offline = false;
+    bool firstFrame = false;            // quit right after the first frame (start-up timing)
 };
 
 struct ParseResult {
