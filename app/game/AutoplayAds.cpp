@@ -78,6 +78,10 @@ bool AutoplayAds::fullScreenAd() {
         if (wait_ == 0) tap(review->findDeep("reviewSubmit"));
         busy = true;
     }
+    if (eng::GameObject* net = persistent("StoreServices", "noInternetPanel"); shown(net)) {
+        if (wait_ == 0) tap(net->findDeep("noInternetClose"));
+        busy = true;
+    }
     eng::GameObject* rate = persistent("StoreServices", "rateUsPanel");
     if (shown(rate)) {
         if (!rateUsOpen_) {

@@ -10,6 +10,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/ads/FirebaseInitialize.h"
 #include "game/ads/MediationNetwork.h"
+#include "game/services/StoreServices.h"
 
 namespace content {
 
@@ -63,6 +64,10 @@ void ensureAdServices(eng::Scene& scene) {
                                                               game::BannerType::AdaptiveBanner, true, "house-banner")});
     manager.BigBanners.push_back({game::BannerPos::Center, &slot(mo, "bigBanner", game::BannerPos::Center,
                                                                  game::BannerType::MediumRectangle, false, "house-mrec")});
+    // No video because there is no network: say so, with the way to the network settings.
+    manager.NoVideoAvailble.AddListener([] {
+        if (auto* c = game::InternetConnectionChecker::instance.get()) c->IsInternetAvailable();
+    });
     sm.dontDestroyOnLoad(mo);
 
     eng::GameObject& med = scene.create("MediationManager");

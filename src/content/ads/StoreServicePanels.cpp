@@ -28,7 +28,7 @@ eng::GameObject& modal(eng::GameObject& root, const char* name, float height, co
     auto& panel = ui::sliced(o, "panel", "ui/panel", {0, kPanelY}, {900, height});
     ui::text(panel.gameObject(), "title", title, 58, {0, -85}, {700, 90}, palette::white, true,
              eng::Text::Align::MiddleCenter, ui::kTop);
-    ui::text(panel.gameObject(), "line", line, 42, {0, height / 2 - 330}, {760, 150}, palette::ink, false);
+    ui::text(panel.gameObject(), "line", line, 42, {0, height / 2 - 260}, {760, 130}, palette::ink, false);
     o.setActive(false);
     return o;
 }
@@ -44,7 +44,7 @@ void buildRateUs(eng::GameObject& root) {
     auto& rate = root.add<game::rateusPanel>();
     rate.panelObject = &o;
     eng::GameObject& panel = *o.findDeep("panel");
-    stars(panel, 80);
+    stars(panel, -30);
     eng::Ref<game::rateusPanel> r(rate);
     ui::button(panel, "rateUsRate", "ui/btn_yellow", {0, -250}, {520, 130}, [r] {
         if (r) r->rateInAppFun();
@@ -71,7 +71,7 @@ void buildReview(eng::GameObject& root) {
     auto& review = root.add<HouseStoreReview>();
     review.panel = &o;
     eng::GameObject& panel = *o.findDeep("panel");
-    stars(panel, 60);
+    stars(panel, -40);
     eng::Ref<HouseStoreReview> r(review);
     ui::button(panel, "reviewSubmit", "ui/btn_green", {-190, -250}, {340, 120}, [r] {
         if (r) r->answer(true);
@@ -98,13 +98,15 @@ void buildNoInternet(eng::GameObject& root) {
     // The periodic notice: a small strip under the top row of buttons that lets every touch
     // through except on its own Wi-Fi button, so play goes on while it informs.
     auto& watcher = root.add<game::NoInernetCheckScripts>();
-    auto& strip = ui::sliced(root, "internetPopup", "ads/banner_bg", {0, -250}, {640, 100}, ui::kTop);
+    auto& strip = ui::sliced(root, "internetPopup", "ads/banner_bg", {0, -232}, {760, 96}, ui::kTop);
     strip.setRaycastTarget(false);
     strip.setColor(eng::Color{1, 0.93f, 0.93f, 0.92f});
-    auto& t = ui::text(strip.gameObject(), "label", "No internet connection", 36, {-60, 0}, {440, 70}, palette::ink, true);
+    auto& t = ui::text(strip.gameObject(), "label", "No internet connection", 36, {-95, 0}, {500, 70}, palette::ink, true);
+    t.setWrap(false);
+    t.setBestFit(true, 24);
     t.setRaycastTarget(false);
     eng::Ref<game::NoInernetCheckScripts> w(watcher);
-    ui::button(strip.gameObject(), "popupWifiBtn", "ui/btn_green", {-80, 0}, {130, 76}, [w] {
+    ui::button(strip.gameObject(), "popupWifiBtn", "ui/btn_green", {-20, 0}, {190, 76}, [w] {
         if (w) w->OpenWifiSettingsPanel();
     }, "Wi-Fi", ui::kRight);
     strip.gameObject().setActive(false);

@@ -55,6 +55,7 @@ public:
     static inline eng::Ref<eng::GameObject> penToOpenOnReward;
     static inline bool isRewardedForVipClient = false;
     static inline bool isVipClient = false;
+    static inline bool isSketchAd = false;
     static inline bool rewardForInGameItem = false;
     static inline std::string itemToUnlockedName;
     static inline int itemToUnlockedIndex_sketchColor = 0;
