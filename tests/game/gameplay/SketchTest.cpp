@@ -59,15 +59,20 @@ TEST_F(GameplayTest, ReleaseInTheTopBandIsIgnoredByThePen) {
 }
 
 TEST_F(GameplayTest, MachineSoundChangesEveryPathAndWraps) {
+    // Main level 2 has enough paths to wrap round the four machine sounds.
+    game::GameManager::currentLevel = 2;
     loadScene();
     auto& sounds = gs().drawingPenScriptOBJ->tattoSketchMachineSounds;
     ASSERT_EQ(sounds.size(), 4u);
     std::vector<int> seen;
-    for (int i = 0; i < 5; ++i) {
-        gs().startNextSpine();
+    while (gs().mySplineIndex < static_cast<int>(lv().mySplines.size()) && seen.size() < 5) {
+        holdToPathEnd();
+        releaseSketch();
         seen.push_back(gs().tattoSketchSoundIndex);
     }
-    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 0, 1}));
+    const std::vector<int> cycle{1, 2, 3, 0, 1};
+    ASSERT_GE(seen.size(), 4u) << "the level has too few paths to wrap";
+    EXPECT_EQ(seen, std::vector<int>(cycle.begin(), cycle.begin() + static_cast<long>(seen.size())));
 }
 
 }  // namespace
