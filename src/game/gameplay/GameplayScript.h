@@ -242,6 +242,7 @@ private:
     void movePenToSplinePose(float seconds, std::function<void()> onArrive);
     void setMarkerTrigger(eng::GameObject* marker, bool on);
     void showCurrentPath();
+    void cueNextHold();
     void placeMarkersOn(LevelsManager::splines& sp, const eng::SplinePath& path);
     void startDrawingRepeat();
     void blinkHighlighter(eng::Graphic* g);

@@ -180,8 +180,16 @@ void GameplayScript::enableDrawingPen() {
     setSketchButton(true, true);
 }
 
+void GameplayScript::cueNextHold() {
+    // On the first day the hold hint comes back for every path the player has not started
+    // holding yet: the pen jumping to the next path is no cue on its own that another hold
+    // is needed.
+    if (topLevelNum == 0 && !isSketchBtnPressed) show_first_time_tuto();
+}
+
 void GameplayScript::show_first_time_tuto() {
     if (auto* t = tapToStart_tuto.get()) {
+        eng::tween::kill(t->gameObject());  // a fade-out still running would hide it again
         t->gameObject().setActive(true);
         eng::tween::fade(*t, 1.0f, 0.5f);
     }
@@ -364,6 +372,7 @@ void GameplayScript::startNextSpine() {
             }
             g->setSketchButton(true, true);
             g->splineChangeTriggered = false;
+            g->cueNextHold();
             if (g->isSketchBtnPressed) {
                 g->playSound(g->sketchingSound.get());
                 g->startDrawingRepeat();
@@ -409,6 +418,7 @@ void GameplayScript::startNextSpine() {
         g->setMarkerTrigger(sp.endPoint.get(), false);
         if (auto* p = g->drawingPenScriptOBJ.get()) p->isSketchPenActiveNow = true;
         g->setSketchButton(true, true);
+        g->cueNextHold();
     });
     movePenToSplinePose(0.25f, [self] {
         GameplayScript* g = self.get();
