@@ -6,6 +6,8 @@
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/ads/AdsManager.h"
+#include "game/gameplay/sketchAdScript.h"
 #include "gameplay/GameplayDriver.h"
 
 namespace {
@@ -271,6 +273,36 @@ TEST_F(GameplayTest, DayDecidesBackdropHintsAndLabel) {
             EXPECT_FALSE(hint->gameObject().activeInHierarchy()) << c.top << " path " << path << ": hidden while held";
             releaseSketch();
         }
+    }
+}
+
+namespace {
+class FixedAdRecorder : public game::AdsManager {
+public:
+    std::vector<std::string> fixed;
+    void SHOW_FIXED_AD_0_0_8(const std::string& p) override { fixed.push_back(p); }
+};
+}  // namespace
+
+TEST_F(GameplayTest, TheLastPaintingStepAsksForTheFixedAdInGroupFourAfterTheFirstDay) {
+    struct Case { int group; int top; bool asked; };
+    for (Case c : {Case{2, 1, false}, Case{4, 1, true}, Case{4, 0, false}}) {
+        SCOPED_TRACE("group " + std::to_string(c.group) + " top " + std::to_string(c.top));
+        game::GameManager::resetStatics();  // the rewarded colour button starts in its first place
+        eng::Prefs::setInt("adsABTestTimer", c.group);
+        eng::Prefs::setInt("topLevelNumber", c.top);
+        loadScene();
+        auto& ads = scene().create("ads").add<FixedAdRecorder>();
+        game::AdsManager::Instance = &ads;
+        sketchEverything();
+        // The sketch ad's overlay of these groups closes with its ad.
+        frames(60);
+        if (auto* overlay = game::sketchAdScript::instance.get()) overlay->setActiveFalseLoadingCanvas();
+        paintAllSteps();
+        frames(5);
+        std::erase(ads.fixed, "sketch_ad");
+        EXPECT_EQ(ads.fixed, c.asked ? std::vector<std::string>{"in_game_ad"} : std::vector<std::string>{})
+            << "group " << c.group << " day " << c.top + 1;
     }
 }
 
