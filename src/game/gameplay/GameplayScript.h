@@ -243,6 +243,7 @@ private:
     void setMarkerTrigger(eng::GameObject* marker, bool on);
     void showCurrentPath();
     void cueNextHold();
+    void hideDrawingControls();
     void placeMarkersOn(LevelsManager::splines& sp, const eng::SplinePath& path);
     void startDrawingRepeat();
     void blinkHighlighter(eng::Graphic* g);
