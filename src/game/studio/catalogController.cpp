@@ -30,19 +30,22 @@ void catalogController::updateMyCatalog() {
         if (auto* o = catalog_itemNotFound.get()) o->setActive(true);
         return;
     }
-    // More customers than entries: the gallery shows every entry it has.
-    if (count > static_cast<int>(gameLevels.size())) count = static_cast<int>(gameLevels.size());
+    const std::vector<int> shownEntries = revealedEntries(count);
     built_.resize(gameLevels.size(), false);
-    for (int i = 0; i < count; ++i) {
+    for (auto& e : gameLevels)
+        if (auto* p = e.catalogParent.get()) p->setActive(false);
+    for (size_t slot = 0; slot < shownEntries.size(); ++slot) {
+        const int i = shownEntries[slot];
         if (!built_[static_cast<size_t>(i)]) {
             built_[static_cast<size_t>(i)] = true;
             if (buildEntry) buildEntry(i);
         }
+        if (placeEntry) placeEntry(i, static_cast<int>(slot));
         if (auto* p = gameLevels[static_cast<size_t>(i)].catalogParent.get()) p->setActive(true);
     }
-    if (auto* o = catalog_itemNotFound.get()) o->setActive(false);
+    if (auto* o = catalog_itemNotFound.get()) o->setActive(shownEntries.empty());
     parts.clear();
-    for (int i = 0; i < count; ++i) {
+    for (int i : shownEntries) {
         const Entry& e = gameLevels[static_cast<size_t>(i)];
         for (auto& ref : e.coloredparts) {
             eng::Image* part = ref.get();
@@ -53,6 +56,13 @@ void catalogController::updateMyCatalog() {
             part->setColor(*c);
         }
     }
+}
+
+std::vector<int> catalogController::revealedEntries(int count) const {
+    std::vector<int> out;
+    for (int i = 0; i < static_cast<int>(gameLevels.size()) && static_cast<int>(out.size()) < count; ++i)
+        if (!wasServed || wasServed(i)) out.push_back(i);
+    return out;
 }
 
 void catalogController::updateTotalStars() {
