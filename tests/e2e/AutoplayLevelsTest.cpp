@@ -25,25 +25,13 @@
 #include "game/core/PrefKeys.h"
 #include "game/core/SceneNames.h"
 #include "game/levels/LevelCatalog.h"
+#include "game/support/AuthoredLevels.h"
 
 namespace {
 
-struct LevelCase {
-    game::LevelFolder folder;
-    int index;
-};
+using testsupport::LevelCase;
 
-void PrintTo(const LevelCase& c, std::ostream* os) {
-    *os << game::LevelCatalog::folderName(c.folder) << "/" << c.index;
-}
-
-std::vector<LevelCase> allLevels() {
-    std::vector<LevelCase> out;
-    auto counts = game::LevelCatalog::scan(std::string(TS_ASSET_DIR) + "/levels");
-    for (auto f : {game::LevelFolder::Main, game::LevelFolder::Flags, game::LevelFolder::Small})
-        for (int i = 0; i < counts.of(f); ++i) out.push_back({f, i});
-    return out;
-}
+std::vector<LevelCase> allLevels() { return testsupport::authoredLevels(); }
 
 class AutoplayLevels : public ::testing::TestWithParam<LevelCase> {};
 

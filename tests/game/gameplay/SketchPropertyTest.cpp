@@ -9,6 +9,7 @@
 #include "engine/spline/SplineFollower.h"
 #include "game/levels/LevelCatalog.h"
 #include "gameplay/GameplayDriver.h"
+#include "game/support/AuthoredLevels.h"
 
 namespace {
 
@@ -48,10 +49,7 @@ private:
     float ridden_ = 0;
 };
 
-struct LevelCase {
-    game::LevelFolder folder;
-    int index;
-};
+using testsupport::LevelCase;
 
 class SketchProperty : public GameplayTest {
 protected:
@@ -131,16 +129,9 @@ protected:
     }
 };
 
-std::vector<LevelCase> allLevels() {
-    std::vector<LevelCase> out;
-    auto counts = game::LevelCatalog::scan(std::string(TS_ASSET_DIR) + "/levels");
-    for (auto f : {game::LevelFolder::Main, game::LevelFolder::Flags, game::LevelFolder::Small})
-        for (int i = 0; i < counts.of(f); ++i) out.push_back({f, i});
-    return out;
-}
 
 TEST_F(SketchProperty, RandomHoldsNeverLeaveASketchThatCannotBeFinished) {
-    const auto levels = allLevels();
+    const auto levels = testsupport::authoredLevels();
     ASSERT_FALSE(levels.empty());
     constexpr int kSeeds = 12;
     for (const LevelCase& c : levels) {
