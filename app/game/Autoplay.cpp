@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Input.h"
 #include "game/AutoplayDrawing.h"
+#include "game/AutoplayEmoji.h"
 #include "game/AutoplayHub.h"
 #include "game/AutoplayRemoval.h"
 #include "game/core/SceneNames.h"
@@ -15,6 +16,7 @@ namespace app {
 struct Autoplay::Impl {
     explicit Impl(eng::Input& in) : hub(in) {}
     AutoplayDrawing drawing;
+    AutoplayEmoji emoji;
     AutoplayRemoval removal;
     AutoplayHub hub;
 };
@@ -25,6 +27,11 @@ Autoplay::~Autoplay() = default;
 void Autoplay::tick() {
     eng::Engine* e = eng::Engine::current();
     if (!e) return;
+    // The day-2 visit of the emoji games takes the frames it needs, first.
+    if (impl_->emoji.wantsControl()) {
+        impl_->emoji.tick();
+        return;
+    }
     if (AutoplayDrawing::active()) {
         // A removal level first hands the drawing scene to the removal module.
         if (AutoplayRemoval::wantsControl()) impl_->removal.tick();

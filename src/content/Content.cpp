@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/emoji/EmojiScenes.h"
 #include "content/scenes/GameplaySceneBuilder.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/shops/ShopBuilders.h"
@@ -16,9 +17,7 @@ void registerAll() {
     SceneManager::registerScene(s::Splash, buildSplashScene);
     SceneManager::registerScene(s::Loading, buildLoadingScene);
     SceneManager::registerScene(s::Hub, buildHubScene);
-    SceneManager::registerScene(s::MixEmojie, [](eng::Scene& sc) {
-        buildComingSoonScene(sc, "Mix Emoji", "Two emoji reels and a merge machine are being set up in the back room.");
-    });
+    SceneManager::registerScene(s::MixEmojie, emoji::buildMixEmojiScene);
     SceneManager::registerScene(s::MixEmojieFindMatch, [](eng::Scene& sc) {
         buildComingSoonScene(sc, "Find Emoji", "Find the pair that makes the emoji, against the clock. Opening soon!");
     });
