@@ -211,7 +211,7 @@ void AutoplayEmoji::find(eng::Scene& scene) {
         // Look at the board for a moment, then on to the puzzles.
         if (boardLooked_++ < 150) return;
         stage_ = Stage::Puzzles;
-        if (!tap(anyFind("puzzleBtn"))) wait_ = 10;
+        if (!tap(anyFind("boardPuzzleBtn"))) wait_ = 10;
         return;
     }
     if (!f->acceptingPicks()) return;

@@ -18,9 +18,7 @@ void registerAll() {
     SceneManager::registerScene(s::Loading, buildLoadingScene);
     SceneManager::registerScene(s::Hub, buildHubScene);
     SceneManager::registerScene(s::MixEmojie, emoji::buildMixEmojiScene);
-    SceneManager::registerScene(s::MixEmojieFindMatch, [](eng::Scene& sc) {
-        buildComingSoonScene(sc, "Find Emoji", "Find the pair that makes the emoji, against the clock. Opening soon!");
-    });
+    SceneManager::registerScene(s::MixEmojieFindMatch, emoji::buildFindEmojiScene);
     SceneManager::registerScene(s::PuzzleEmoji, [](eng::Scene& sc) {
         buildComingSoonScene(sc, "Emoji Puzzle", "Link the emojis that belong together. Opening soon!");
     });

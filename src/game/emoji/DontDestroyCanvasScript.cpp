@@ -87,6 +87,7 @@ void DontDestroyCanvasScript::ShowVideo() {
     clickSound();
     if (!eng::Device::isReachable()) {
         CloseVideopanalInstent();
+        noticeEndsRound_ = true;
         NoVideoOpen();
         return;
     }
@@ -94,6 +95,7 @@ void DontDestroyCanvasScript::ShowVideo() {
     eng::Device::ping("www.google.com", [](bool, int) {});
     if (!requestVideo(isRewardedVideoWatchForTime, kTimePlacement, &DontDestroyCanvasScript::RewerdCallBack)) {
         CloseVideopanalInstent();
+        noticeEndsRound_ = true;
         NoVideoOpen();
     }
 }
@@ -111,7 +113,10 @@ void DontDestroyCanvasScript::OpenNoVideoPanaPanal() { slide(NoVidePanal.get(), 
 void DontDestroyCanvasScript::CloseNoVideoPanal() {
     // Closing the notice after a refused extension goes on to the leaderboard, so the round
     // always ends.
-    slide(NoVidePanal.get(), NoVideoTopDown.get(), false, 0.5f, [] {
+    bool endRound = noticeEndsRound_;
+    noticeEndsRound_ = false;
+    slide(NoVidePanal.get(), NoVideoTopDown.get(), false, 0.5f, [endRound] {
+        if (!endRound) return;
         if (auto* f = MixEmojieFindMatchController::Instance.get()) f->SkipBtnClick();
     });
 }
@@ -199,13 +204,15 @@ void DontDestroyCanvasScript::SpinRewadedCallBack() {
 }
 
 void DontDestroyCanvasScript::ShowHintRewardedVideo() {
-    requestVideo(isRewardedVideoWatchForHint, kHintPlacement, &DontDestroyCanvasScript::HintRewardedCallBack);
+    if (!requestVideo(isRewardedVideoWatchForHint, kHintPlacement, &DontDestroyCanvasScript::HintRewardedCallBack))
+        NoVideoOpen();
 }
 void DontDestroyCanvasScript::ShowEmojiMergRewardedVideo() {
     requestVideo(isRewardedVideoWatchForMergeBtn, kMergePlacement, &DontDestroyCanvasScript::MergRewardedCallBack);
 }
 void DontDestroyCanvasScript::ShowSpinWheelRewardedVideo() {
-    requestVideo(isRewardedVideoWatchForSpin, kSpinPlacement, &DontDestroyCanvasScript::SpinRewadedCallBack);
+    if (!requestVideo(isRewardedVideoWatchForSpin, kSpinPlacement, &DontDestroyCanvasScript::SpinRewadedCallBack))
+        NoVideoOpen();
 }
 
 void DontDestroyCanvasScript::timerAdTextFun() {
