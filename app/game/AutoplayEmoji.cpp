@@ -14,6 +14,7 @@
 #include "game/core/SceneNames.h"
 #include "game/emoji/MixEmojieController.h"
 #include "game/emoji/MixEmojieFindMatchController.h"
+#include "game/emoji/PuzzleEmojiLevel.h"
 #include "game/emoji/tutorialScript.h"
 
 namespace app {
@@ -241,6 +242,37 @@ void AutoplayEmoji::puzzle(eng::Scene& scene) {
             wait_ = 10;
         }
         return;
+    }
+    if (auto* box = anyFind("cointBoxDialog"); shown(box)) {
+        if (!tap(box->findDeep("okBtn"))) wait_ = 10;
+        return;
+    }
+    auto* level = game::PuzzleEmojiLevel::instance.get();
+    if (!level || level->dragging()) {
+        wait_ = 10;
+        return;
+    }
+    // Drag a left emoji that is not yet with its partner onto the partner (for a
+    // two-picture level: a right picture onto an empty frame).
+    for (auto& l : level->leftGridItems) {
+        game::puzzleCellScript* c = l.get();
+        if (!c || !c->touchable) continue;
+        if (auto* two = dynamic_cast<game::PuzzleEmojiLevelTwoPicMatch*>(level)) {
+            if (c->serialNumber != 1 || c->toObject) continue;
+            for (auto& r : two->rightGridItems)
+                if (game::puzzleCellScript* f = r.get(); f && !f->toObject) {
+                    drag(centre(c->gameObject()), centre(f->gameObject()), 30);
+                    return;
+                }
+            continue;
+        }
+        game::puzzleCellScript* partner = c->toObject.get();
+        if (partner && partner->serialNumber == c->serialNumber) continue;
+        for (auto& r : level->rightGridItems)
+            if (game::puzzleCellScript* rc = r.get(); rc && rc->touchable && rc->serialNumber == c->serialNumber) {
+                drag(centre(c->gameObject()), centre(rc->gameObject()), 30);
+                return;
+            }
     }
     wait_ = 15;
 }

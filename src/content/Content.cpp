@@ -19,9 +19,7 @@ void registerAll() {
     SceneManager::registerScene(s::Hub, buildHubScene);
     SceneManager::registerScene(s::MixEmojie, emoji::buildMixEmojiScene);
     SceneManager::registerScene(s::MixEmojieFindMatch, emoji::buildFindEmojiScene);
-    SceneManager::registerScene(s::PuzzleEmoji, [](eng::Scene& sc) {
-        buildComingSoonScene(sc, "Emoji Puzzle", "Link the emojis that belong together. Opening soon!");
-    });
+    SceneManager::registerScene(s::PuzzleEmoji, emoji::buildPuzzleEmojiScene);
     SceneManager::registerScene(s::LevelSelection, shops::buildLevelSelectionScene);
     registerGameplayScene(std::string(TS_ASSET_DIR) + "/levels");
 }
