@@ -95,8 +95,8 @@ void buildMixTutorial(const MixTutorialParts& p, game::MixEmojieController& mix)
         bool drag;
     };
     const Step steps[] = {
-        {&p.leftShuffle, &p.leftShuffle, "Tap to shuffle the left reel", false},
-        {&p.rightShuffle, &p.rightShuffle, "Now shuffle the right reel", false},
+        {&p.leftShuffle, nullptr, "Tap to shuffle the left reel", false},
+        {&p.rightShuffle, nullptr, "Now shuffle the right reel", false},
         {&p.leftViewport, nullptr, "Swipe the left reel to pick an emoji", true},
         {&p.rightViewport, nullptr, "Swipe the right reel too", true},
         {&p.mergeBtn, nullptr, "Tap MERGE! to mix the two emoji", false},

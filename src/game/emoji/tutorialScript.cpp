@@ -101,6 +101,10 @@ void tutorialScript::showTutorial(int index) {
         b->setActive(true);
         raise(b);  // the step's button sits above the dimming
     }
+    // The shuffle steps lift their reel (its touch target stays off, so only the reel's
+    // shuffle button takes a tap).
+    if (index == 0) raise(leftScroller.get());
+    if (index == 1) raise(rightScroller.get());
     if (auto* t = tutoText.get()) {
         if (index >= 0 && index < static_cast<int>(tutorialStrings.size()))
             t->setText(tutorialStrings[static_cast<size_t>(index)]);
@@ -281,6 +285,8 @@ eng::GameObject* tutorialScript::stepTarget() const {
         eng::CanvasGroup* g = eng::Prefs::getInt(keys::buttonPositions) == 2 ? findBtn.get() : drawBtn.get();
         return g ? &g->gameObject() : nullptr;
     }
+    case 0: return leftScroller.get() ? leftScroller->findDeep("shuffleBtn") : nullptr;
+    case 1: return rightScroller.get() ? rightScroller->findDeep("shuffleBtn") : nullptr;
     default: return eng::at(buttons, myIndex);
     }
 }
