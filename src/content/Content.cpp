@@ -16,6 +16,9 @@ void registerAll() {
     namespace s = game::scenes;
     SceneManager::registerScene(s::Splash, buildSplashScene);
     SceneManager::registerScene(s::Loading, buildLoadingScene);
+    SceneManager::registerScene(s::CutScene, buildCutScene);
+    SceneManager::registerScene(s::LogoSplash, buildLogoSplashScene);
+    SceneManager::registerScene(s::DrawSplash, buildDrawSplashScene);
     SceneManager::registerScene(s::Hub, buildHubScene);
     SceneManager::registerScene(s::MixEmojie, emoji::buildMixEmojiScene);
     SceneManager::registerScene(s::MixEmojieFindMatch, emoji::buildFindEmojiScene);
