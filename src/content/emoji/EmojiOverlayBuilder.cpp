@@ -52,8 +52,11 @@ GameObject& centrePanel(GameObject& root, const std::string& name, eng::Vec2 siz
 }
 
 void buildOverlay(eng::Scene& scene) {
-    GameObject& root = ui::canvas(scene, "DontDestroyCanvasScript", 850);
-    auto& o = root.add<game::DontDestroyCanvasScript>();
+    GameObject& canvasRoot = ui::canvas(scene, "DontDestroyCanvasScript", 850);
+    auto& o = canvasRoot.add<game::DontDestroyCanvasScript>();
+    // Everything shows only over the emoji scenes.
+    GameObject& root = ui::fill(canvasRoot, "view");
+    o.view = root;
     eng::Ref<game::DontDestroyCanvasScript> ov(o);
     auto call = [ov](void (game::DontDestroyCanvasScript::*fn)()) {
         return [ov, fn] {

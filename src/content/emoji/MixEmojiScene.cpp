@@ -200,7 +200,7 @@ void buildMixEmojiScene(eng::Scene& scene) {
     // Merge button, set before the reels so they can lock it.
     // A press first lets the tutorial drop a stale reward request, then merges, then lets
     // the tutorial's merge step go on.
-    auto& mergeBtn = ui::button(shaker, "mergBtn", "ui/btn_green", {0, -560}, {520, 150}, [m] {
+    auto& mergeBtn = ui::button(shaker, "mergBtn", "ui/btn_green", {0, -610}, {520, 150}, [m] {
         auto* t = game::tutorialScript::instance.get();
         if (t) t->showAdOnMergeBtn();
         if (auto* c = m.get()) c->PreMirgEmojiCaller();

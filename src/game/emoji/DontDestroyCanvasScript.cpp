@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
 #include "game/core/PrefKeys.h"
+#include "game/core/SceneNames.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Device.h"
 #include "engine/tween/Tween.h"
@@ -33,6 +34,11 @@ void DontDestroyCanvasScript::awake() {
 void DontDestroyCanvasScript::reasignTheInstance() { instance = this; }
 
 void DontDestroyCanvasScript::update() {
+    if (auto* v = view.get()) {
+        const std::string& scene = eng::Engine::get().scenes().activeSceneName();
+        bool emoji = scene == scenes::MixEmojie || scene == scenes::MixEmojieFindMatch || scene == scenes::PuzzleEmoji;
+        if (v->activeSelf() != emoji) v->setActive(emoji);
+    }
     if (auto* gm = GameManager::Instance.get())
         if (auto* t = totalCoinsText.get()) t->setText(std::to_string(gm->Coins));
     if (auto* hub = DontDestroyGameObject::instance.get()) {

@@ -30,6 +30,7 @@ public:
     static inline eng::Ref<DontDestroyCanvasScript> instance;
     static inline eng::Ref<DontDestroyCanvasScript> tempInstance;
 
+    eng::Ref<eng::GameObject> view;  // the overlay's pictures, shown over the emoji scenes only
     eng::Ref<eng::GameObject> ExitPanal;
     eng::Ref<eng::GameObject> VidePanal;
     eng::Ref<eng::GameObject> VideoTopDown;
