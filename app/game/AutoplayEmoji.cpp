@@ -184,6 +184,12 @@ void AutoplayEmoji::tutorial(eng::Scene& scene) {
         wait_ = 10;
         return;
     }
+    // Read the step first, as a player would.
+    if (seenStep_ != t->myIndex) {
+        seenStep_ = t->myIndex;
+        wait_ = 70 + eng::Random::range(0, 20);
+        return;
+    }
     eng::GameObject* target = t->stepTarget();
     if (!target) {
         wait_ = 10;

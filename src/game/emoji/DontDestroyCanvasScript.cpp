@@ -16,6 +16,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/ads/AdsManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/dontDestroyLevelScript.h"
 #include "game/emoji/DontDestroyGameObject.h"
 #include "game/emoji/MixEmojieController.h"
 #include "game/emoji/MixEmojieFindMatchController.h"
@@ -38,6 +39,18 @@ void DontDestroyCanvasScript::update() {
         const std::string& scene = eng::Engine::get().scenes().activeSceneName();
         bool emoji = scene == scenes::MixEmojie || scene == scenes::MixEmojieFindMatch || scene == scenes::PuzzleEmoji;
         if (v->activeSelf() != emoji) v->setActive(emoji);
+        // The drawing carried out of the drawing scene stays out of sight over the emoji
+        // games and comes back when they are left.
+        if (auto* carrier = dontDestroyLevelScript::instance.get()) {
+            eng::GameObject& o = carrier->gameObject();
+            if (emoji && o.activeSelf()) {
+                o.setActive(false);
+                hidCarrier_ = true;
+            } else if (!emoji && hidCarrier_) {
+                o.setActive(true);
+                hidCarrier_ = false;
+            }
+        }
     }
     if (auto* gm = GameManager::Instance.get())
         if (auto* t = totalCoinsText.get()) t->setText(std::to_string(gm->Coins));

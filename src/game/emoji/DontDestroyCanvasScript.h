@@ -95,7 +95,8 @@ public:
     bool panelOpen() const;
 
 private:
-    bool noticeEndsRound_ = false;  // the open notice follows a refused time extension
+    bool noticeEndsRound_ = false;
+    bool hidCarrier_ = false;  // the open notice follows a refused time extension
     void slide(eng::GameObject* backdrop, eng::GameObject* part, bool open, float duration,
                std::function<void()> closed = {});
     void clickSound();

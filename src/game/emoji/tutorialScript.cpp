@@ -31,6 +31,13 @@ void show(eng::GameObject* o, bool on) {
     if (o) o->setActive(on);
 }
 
+eng::Vec2 worldCentre(const eng::GameObject& o) {
+    if (!o.rectTransform()) return o.transform().position().xy();
+    eng::Vec3 c[4];
+    o.rect().worldCorners(c);
+    return {(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f};
+}
+
 }  // namespace
 
 void tutorialScript::awake() {
@@ -95,6 +102,11 @@ void tutorialScript::showTutorial(int index) {
     if (g) g->gameObject().setActive(true);
     eng::GameObject* hand = eng::at(tutorialHands, index);
     show(hand, true);
+    // The hand points at the step's object wherever the layout has put it.
+    if (eng::GameObject* target = stepTarget(); target && hand && hand->rectTransform() && hand->parent()) {
+        eng::Vec2 at = worldCentre(*target) - worldCentre(*hand->parent());
+        hand->rect().setAnchoredPosition(at + eng::Vec2{40, -70});
+    }
     if (hand && hand->childCount() > 0)
         if (auto* a = hand->child(0).get<eng::Animator>()) a->setEnabled(true);
     if (eng::GameObject* b = eng::at(buttons, index)) {
@@ -110,7 +122,10 @@ void tutorialScript::showTutorial(int index) {
             t->setText(tutorialStrings[static_cast<size_t>(index)]);
         t->gameObject().setActive(false);
     }
-    if (auto* s = handSprite(hand)) eng::tween::fade(*s, 1.0f, 0.25f);
+    if (auto* s = handSprite(hand)) {
+        eng::tween::kill(s->gameObject());
+        s->setAlpha(1);
+    }
     if (g) {
         eng::Ref<eng::Text> text = tutoText;
         eng::tween::fade(*g, 1.0f, 0.25f).onComplete([text] {
