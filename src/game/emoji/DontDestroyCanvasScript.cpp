@@ -10,6 +10,7 @@
 #include "game/core/SceneNames.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Input.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -39,6 +40,11 @@ void DontDestroyCanvasScript::update() {
         const std::string& scene = eng::Engine::get().scenes().activeSceneName();
         bool emoji = scene == scenes::MixEmojie || scene == scenes::MixEmojieFindMatch || scene == scenes::PuzzleEmoji;
         if (v->activeSelf() != emoji) v->setActive(emoji);
+        // The back key asks before leaving the game; pressed again it cancels.
+        if (emoji && eng::Input::get().backPressedThisFrame()) {
+            if (ExitPanal && ExitPanal->activeSelf()) Eixtofff();
+            else openExitPanel();
+        }
         // The drawing carried out of the drawing scene stays out of sight over the emoji
         // games and comes back when they are left.
         if (auto* carrier = dontDestroyLevelScript::instance.get()) {
@@ -166,6 +172,7 @@ void DontDestroyCanvasScript::Eixtofff() {
 
 void DontDestroyCanvasScript::openExitPanel() {
     if (auto* p = ExitPanal.get()) p->setActive(true);
+    eng::Time::setTimeScale(0);  // the game waits while the player decides
 }
 
 void DontDestroyCanvasScript::ShowSpinWheel() {

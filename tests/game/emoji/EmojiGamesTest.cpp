@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -134,6 +135,20 @@ TEST_F(EmojiGames, MixTutorialLetsOnlyItsStepThrough) {
     run(2.5f);
     EXPECT_EQ(t->myIndex, 2);
     EXPECT_EQ(Prefs::getInt(keys::isAllTutorialDone_MixEmoji), 0);
+}
+
+TEST_F(EmojiGames, BackKeyAsksBeforeLeavingAndStayGoesOn) {
+    openMix();
+    eng::GameObject* panel = find("ExitPanal");
+    ASSERT_TRUE(panel);
+    input.injectBack();
+    frames(2);
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_EQ(eng::Time::timeScale(), 0.0f);
+    tap(named("ExitPanal", "noBtn"));
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_EQ(eng::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(engine.quitRequested());
 }
 
 class EmojiPuzzle : public EmojiGames {
