@@ -258,6 +258,11 @@ void AutoplayEmoji::puzzle(eng::Scene& scene) {
         wait_ = 10;
         return;
     }
+    if (level != lastLevel_) {  // a new level: let it fly in and look at it first
+        lastLevel_ = level;
+        wait_ = 80;
+        return;
+    }
     // Drag a left emoji that is not yet with its partner onto the partner (for a
     // two-picture level: a right picture onto an empty frame).
     for (auto& l : level->leftGridItems) {

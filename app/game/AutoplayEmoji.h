@@ -61,6 +61,7 @@ private:
     int boardLooked_ = 0;
     bool cameFromStudio_ = false;
     int seenStep_ = -1;  // the tutorial step last read
+    const void* lastLevel_ = nullptr;  // the puzzle level last looked at
 };
 
 }  // namespace app
