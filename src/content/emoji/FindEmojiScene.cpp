@@ -282,6 +282,15 @@ void buildFindEmojiScene(eng::Scene& scene) {
     c.levelCompleteTutoHand = endHand.gameObject();
     board2.setActive(false);
 
+    // The start countdown over the board.
+    GameObject& countdown = ui::fill(root, "startCount");
+    countdown.add<eng::Image>().setColor(eng::Color{0.06f, 0.02f, 0.16f, 0.45f});
+    auto& count = countdown.add<game::startCount>();
+    auto& countText = label(countdown, "textStrtcounter", "3", 220, {0, -150}, {700, 300}, pal::yellow);
+    count.textStrtcounter = countText;
+    countdown.setActive(false);
+    c.startCountdown = countdown;
+
     buildSettingsPanel(root);
 }
 

@@ -94,7 +94,12 @@ void MixEmojieFindMatchController::start() {
     if (AdmobAdsManager::Instance)
         if (auto* ads = AdsManager::Instance.get()) ads->HideBigBannnerAll();
     disPlayTime();
-    StartGameToPlay();
+    eng::GameObject* countdown = startCountdown.get();
+    if (countdown && !isTutorial) countdown->setActive(true);
+    else {
+        if (countdown) countdown->setActive(false);
+        StartGameToPlay();
+    }
     RandomUserShown = eng::Random::range(6, 10);
     if (auto* t = Timer.get()) t->setText("1:00");
     const std::string& scene = eng::Engine::get().scenes().activeSceneName();

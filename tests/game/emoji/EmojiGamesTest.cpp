@@ -11,11 +11,14 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/SceneNames.h"
+#include "game/emoji/DontDestroyCanvasScript.h"
 #include "game/emoji/DontDestroyGameObject.h"
 #include "game/emoji/MixEmojieController.h"
+#include "game/emoji/MixEmojieFindMatchController.h"
 #include "game/emoji/PuzzleEmojiLevel.h"
 #include "game/emoji/puzzleGameController.h"
 #include "game/emoji/tutorialScript.h"
@@ -149,6 +152,45 @@ TEST_F(EmojiGames, BackKeyAsksBeforeLeavingAndStayGoesOn) {
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_EQ(eng::Time::timeScale(), 1.0f);
     EXPECT_FALSE(engine.quitRequested());
+}
+
+TEST_F(EmojiGames, FindEmojiRoundScoresRunsTheClockAndExtendsItOnce) {
+    load(game::scenes::MixEmojieFindMatch);
+    run(1.5f);
+    auto& f = *game::MixEmojieFindMatchController::Instance;
+    ASSERT_TRUE(f.acceptingPicks());
+    run(3);
+    EXPECT_EQ(f.Timer->text(), "1:00");  // the tutorial puzzle has no clock
+    tap(*f.LeftCorrectTransform);
+    tap(*f.RightCorrectTransFrom);
+    EXPECT_EQ(f.Score, 10);
+    EXPECT_EQ(Prefs::getInt(keys::isAllTutorialDone_FindEmoji), 1);
+    run(2.5f);
+    ASSERT_TRUE(f.acceptingPicks());
+    EXPECT_NE(f.Timer->text(), "1:00");  // the clock runs from the second puzzle on
+    // A wrong pick costs 5.
+    for (auto& item : f.leftScrollItem)
+        if (item.get() != f.LeftCorrectTransform.get()) {
+            tap(*item);
+            break;
+        }
+    tap(*f.RightCorrectTransFrom);
+    run(0.5f);
+    EXPECT_EQ(f.Score, 5);
+    // Time up: the extra time is offered; its reward gives the time once.
+    f.TimeToPlay = 1;
+    run(2.5f);
+    auto* overlay = game::DontDestroyCanvasScript::instance.get();
+    ASSERT_TRUE(overlay && overlay->VidePanal->activeSelf());
+    overlay->isRewardedVideoWatchForTime = true;  // as after a watched video
+    overlay->RewerdCallBack();
+    overlay->RewerdCallBack();
+    EXPECT_EQ(f.TimeToPlay, f.TimeExtendOnReward);
+    EXPECT_FALSE(f.leaderboardShown());
+    f.TimeToPlay = 1;
+    run(2.5f);
+    EXPECT_FALSE(overlay->VidePanal->activeSelf());
+    EXPECT_TRUE(f.leaderboardShown());
 }
 
 class EmojiPuzzle : public EmojiGames {
