@@ -28,6 +28,7 @@
 #include "content/characters/PaintedTattoo.h"
 #include "game/core/GameManager.h"
 #include "game/core/dontDestroyLevelScript.h"
+#include "game/gameplay/PlayedLevel.h"
 #include "game/core/dontDestroyScript.h"
 #include "game/emoji/EmojiTextShowScripts.h"
 #include "game/gameplay/GameplayScript.h"
@@ -162,18 +163,9 @@ public:
     void onEnable() override {
         if (built_) return;
         built_ = true;
-        using game::GameManager;
-        game::LevelFolder folder = game::LevelFolder::Main;
-        int index = GameManager::currentLevel;
-        if (GameManager::isFlagsLevel) {
-            folder = game::LevelFolder::Flags;
-            index = GameManager::flagsLevel_index;
-        } else if (GameManager::isSmallLevelStart) {
-            folder = game::LevelFolder::Small;
-            index = GameManager::smallLevel_levelIndex;
-        }
-        if (index < 0) return;
-        if (GameObject* art = buildPaintedTattoo(gameObject(), folder, index, 210)) {
+        std::optional<game::PlayedLevel> played = game::PlayedLevel::lastPlaced();
+        if (!played || played->index < 0) return;
+        if (GameObject* art = buildPaintedTattoo(gameObject(), played->folder, played->index, 210)) {
             art->rect().setAnchoredPosition({0, -5});
             if (GameObject* b = badge.get()) b->setActive(false);
         }

@@ -65,22 +65,4 @@ void CustomerTurn::walkOut(eng::GameObject& customer, eng::Vec3 door, std::funct
         });
 }
 
-bool CustomerTurn::wearDrawing(characterData& served) {
-    dontDestroyLevelScript* carrier = dontDestroyLevelScript::instance.get();
-    if (!carrier) return false;
-    const tattoPositionAndRotation* p = served.placement(served.poseToPlay);
-    eng::GameObject* bone = p ? p->bodyPart.get() : nullptr;
-    eng::GameObject* canvas = served.Canvas_Obj.get();
-    if (!bone && canvas) bone = canvas->parent();
-    if (!bone || !canvas) return false;
-    // The carrier was the drawing scene's screen canvas; on the body it is drawn in the
-    // room, through the camera.
-    if (auto* cv = carrier->canvasOBJ.get()) cv->setMode(eng::Canvas::Mode::World);
-    if (auto* cv = carrier->gameObject().get<eng::Canvas>()) cv->setMode(eng::Canvas::Mode::World);
-    eng::Vec3 pos = canvas->rectTransform() ? canvas->rect().anchoredPosition3D() : canvas->transform().localPosition();
-    carrier->changeParentFun(bone->transform(), pos, canvas->transform().localEulerAngles(),
-                             canvas->transform().localScale());
-    return true;
-}
-
 }  // namespace game

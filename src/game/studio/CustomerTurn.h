@@ -1,6 +1,6 @@
 // The customer's moves in the studio: turns about Y that take the short way round (a turn
 // from 150 to -180 degrees is a 30 degree turn, not a spin), standing aside with a happy
-// reaction, wearing the finished drawing, and walking out of the door.
+// reaction and walking out of the door.
 #pragma once
 
 #include <functional>
@@ -37,7 +37,6 @@ public:
                         std::function<void()> gone);
     // The finished drawing from the drawing scene moves onto the served customer's body part
     // in place of its tattoo canvas; false when there is no drawing or nowhere to put it.
-    static bool wearDrawing(characterData& served);
 };
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "game/studio/catalogController.h"
 
-#include <charconv>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
@@ -13,6 +12,7 @@
 #include "game/ads/FirebaseInitialize.h"
 #include "game/core/GameManager.h"
 #include "game/core/PrefKeys.h"
+#include "game/gameplay/PaintedColours.h"
 #include "game/settings/SoundManager.h"
 
 namespace game {
@@ -21,26 +21,6 @@ void catalogController::awake() { instance = this; }
 
 void catalogController::start() {
     invoke("updateTotalStars", 0.1f, [this] { updateTotalStars(); });
-}
-
-bool catalogController::parseColour(const std::string& text, eng::Color& out) {
-    int v[3];
-    const char* p = text.data();
-    const char* end = text.data() + text.size();
-    for (int i = 0; i < 3; ++i) {
-        while (p < end && *p == ' ') ++p;
-        auto [next, ec] = std::from_chars(p, end, v[i]);
-        if (ec != std::errc() || v[i] < 0 || v[i] > 255) return false;
-        p = next;
-        while (p < end && *p == ' ') ++p;
-        if (i < 2) {
-            if (p >= end || *p != ',') return false;
-            ++p;
-        }
-    }
-    if (p != end) return false;
-    out = eng::Color{v[0] / 255.0f, v[1] / 255.0f, v[2] / 255.0f, 1};
-    return true;
 }
 
 void catalogController::updateMyCatalog() {
@@ -70,11 +50,10 @@ void catalogController::updateMyCatalog() {
         for (auto& ref : e.coloredparts) {
             eng::Image* part = ref.get();
             if (!part) continue;
-            std::string text = eng::Prefs::getString(e.levelName + part->gameObject().name());
-            parts.push_back(text);
-            eng::Color c;
-            if (!parseColour(text, c)) return;
-            part->setColor(c);
+            parts.push_back(PaintedColours::savedText(e.levelName, part->gameObject().name()));
+            std::optional<eng::Color> c = PaintedColours::load(e.levelName, part->gameObject().name());
+            if (!c) return;
+            part->setColor(*c);
         }
     }
 }

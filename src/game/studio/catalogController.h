@@ -59,8 +59,6 @@ public:
     void updateMyCatalog();
     void updateTotalStars();
 
-    // "r,g,b" in 0..255 -> a colour; false when the text is not three numbers.
-    static bool parseColour(const std::string& text, eng::Color& out);
 
     // The entries the count reveals, in the order they are shown.
     std::vector<int> revealedEntries(int count) const;

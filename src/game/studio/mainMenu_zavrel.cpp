@@ -25,6 +25,7 @@
 #include "game/core/PrefKeys.h"
 #include "game/core/SceneNames.h"
 #include "game/core/dontDestroyLevelScript.h"
+#include "game/gameplay/ServedTattoo.h"
 #include "game/core/dontDestroyScript.h"
 #include "game/settings/SoundManager.h"
 #include "game/shop/ToolCatalog.h"
@@ -66,7 +67,6 @@ void mainMenu_zavrel::onDestroy() {
 }
 
 void mainMenu_zavrel::start() {
-    servedFlagIndex_ = GameManager::flagsLevel_index;
     GameManager::totalCatalogStars = 0;
     GameManager::flagsLevel_index = -1;
     GameManager::smallLevel_levelIndex = -1;
@@ -384,8 +384,7 @@ eng::Routine mainMenu_zavrel::showCustomerReaction() {
         served->setActive(true);
     }
     if (characterData* sd = chr_data_stand_backup.get()) {
-        if (CustomerTurn::wearDrawing(*sd)) showTattoo();
-        else redrawServedTattoo(*sd);
+        if (ServedTattoo::putOn(*sd, drawServedTattoo, zavrelCurrentLevel)) showTattoo();
         if (auto* t = sd->tattoObj.get()) t->setActive(true);
     }
     if (eng::GameObject* cam = cameraObj.get()) {
@@ -427,19 +426,6 @@ eng::Routine mainMenu_zavrel::showCustomerReaction() {
             });
         },
         [this] { invoke("destroyTattooCanvas", 0.5f, [this] { destroyTattooCanvas(); }); });
-}
-
-// Without the drawing scene's own drawing (a hub started from a saved game), the served
-// tattoo is drawn again from its level in the painted colours.
-void mainMenu_zavrel::redrawServedTattoo(characterData& served) {
-    if (!served.Canvas_Obj || !drawServedTattoo) return;
-    if (GameManager::isFlagsLevel)
-        drawServedTattoo(*served.Canvas_Obj, LevelFolder::Flags, std::max(0, servedFlagIndex_));
-    else if (GameManager::isSmallLevelStart)
-        drawServedTattoo(*served.Canvas_Obj, LevelFolder::Small,
-                         std::max(0, StudioProgress::smallLevelIndexOf(GameManager::smallTattooName)));
-    else
-        drawServedTattoo(*served.Canvas_Obj, LevelFolder::Main, zavrelCurrentLevel);
 }
 
 void mainMenu_zavrel::showTattoo() {

@@ -228,7 +228,6 @@ private:
     void arrivedAtDestination();
     void turnedToPlayer();
     void receiveServedCustomer();
-    void redrawServedTattoo(characterData& served);
     void checkToolIndices();
     void revealPlayButton(eng::Button& button, bool vip);
     void pulse(eng::Button& button);
@@ -247,7 +246,6 @@ private:
     float flagsPanelRestY_ = 0, specialPanelRestY_ = 0;
     bool flagsHiddenByPanel_ = false;
     bool galleryTutorialDue_ = false;
-    int servedFlagIndex_ = -1;  // the flag drawn, kept before the level choice is cleared  // where the panels wait, off screen
 };
 
 }  // namespace game

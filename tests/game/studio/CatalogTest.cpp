@@ -123,14 +123,6 @@ TEST_F(CatalogTest, AMalformedColourEndsTheColouringWithoutAFault) {
     eng::Prefs::setString(c.gameLevels[1].levelName + c.gameLevels[1].coloredparts[0]->gameObject().name(), "9,9,9");
     c.updateMyCatalog();
     EXPECT_EQ(c.gameLevels[1].coloredparts[0]->color(), before) << "colouring stopped at the bad colour";
-
-    const std::pair<const char*, bool> texts[] = {{"0,128,255", true}, {" 1, 2, 3", true}, {"1,2", false},
-                                                  {"1,2,3,4", false}, {"a,b,c", false}, {"256,0,0", false},
-                                                  {"", false}, {"-1,0,0", false}};
-    for (auto& [t, ok] : texts) {
-        eng::Color col;
-        EXPECT_EQ(catalogController::parseColour(t, col), ok) << t;
-    }
 }
 
 TEST_F(CatalogTest, AccuracyIsDrawnOnceAndStarsFollowIt) {
