@@ -22,6 +22,7 @@
 #include "game/shop/shopController.h"
 #include "game/shop/unlockedColorScript.h"
 #include "game/studio/StudioProgress.h"
+#include "game/studio/catalogController.h"
 #include "game/studio/mainMenu_zavrel.h"
 
 namespace app {
@@ -63,6 +64,7 @@ struct AutoplayHub::Impl {
         int waitFrames;  // frames to wait before this one
     };
     enum class Shop { NotYet, Opening, ChooseGun, Buy, Select, Close, Done };
+    enum class Gallery { NotYet, Looking, Done };
 
     eng::Input& input;
     std::deque<Touch> touches;
@@ -72,7 +74,9 @@ struct AutoplayHub::Impl {
     double restUntil = 0;
     int day = -1;
     Shop shop = Shop::NotYet;
+    Gallery gallery = Gallery::Done;
     double stepStarted = 0;
+    double galleryOpened = 0;
 
     // ---- fingers ----
     void tap(Vec2 at) {
@@ -120,6 +124,7 @@ struct AutoplayHub::Impl {
     bool flagsPanel(game::mainMenu_zavrel& hub);
     bool specialPanel(game::mainMenu_zavrel& hub);
     bool toolShop(game::mainMenu_zavrel& hub);
+    bool galleryVisit(game::mainMenu_zavrel& hub);
     bool playReady(const game::mainMenu_zavrel& hub) const;
 };
 
@@ -243,11 +248,34 @@ bool AutoplayHub::Impl::toolShop(game::mainMenu_zavrel& hub) {
     }
 }
 
+// A look at the gallery: once it has faded in, a couple of seconds of looking, then close.
+bool AutoplayHub::Impl::galleryVisit(game::mainMenu_zavrel& hub) {
+    if (gallery != Gallery::Looking) return false;
+    game::catalogController* cat = game::catalogController::instance.get();
+    const bool open = cat && cat->gameObject().activeInHierarchy();
+    if (eng::Time::time() - galleryOpened > 10) {
+        eng::Log::warning("autoplay: the gallery did not answer; going on");
+        gallery = Gallery::Done;
+        return open;
+    }
+    if (!open) return true;  // still fading to it
+    auto* group = cat->gameObject().get<eng::CanvasGroup>();
+    if ((group && group->alpha() < 0.99f) || eng::Time::time() - galleryOpened < 3.5) return true;
+    if (eng::GameObject* close = cat->gameObject().find("closeBtn"); close && close->activeInHierarchy()) {
+        tap(*close);
+        gallery = Gallery::Done;
+    }
+    (void)hub;
+    return true;
+}
+
 void AutoplayHub::Impl::decide(game::mainMenu_zavrel& hub) {
     int today = hub.dayNumber();
     if (today != day) {
         day = today;
         shop = day == 4 ? Shop::NotYet : Shop::Done;
+        // Day 2 starts with the first served tattoo in the gallery, where its tutorial points.
+        gallery = day == 2 ? Gallery::NotYet : Gallery::Done;
     }
     if (game::GameManager::isPlayBtnClicked) return;  // on the way to the drawing scene
     // Nothing can be pressed through a fade; wait until the screen is clear again.
@@ -255,6 +283,7 @@ void AutoplayHub::Impl::decide(game::mainMenu_zavrel& hub) {
     if (auto* wallet = game::dontDestroyScript::instance.get())
         if (wallet->fadeScreenEffect && wallet->fadeScreenEffect->gameObject().activeInHierarchy()) return;
     if (toolShop(hub)) return;
+    if (galleryVisit(hub)) return;
     if (flagsPanel(hub)) return;
     if (specialPanel(hub)) return;
 
@@ -263,6 +292,14 @@ void AutoplayHub::Impl::decide(game::mainMenu_zavrel& hub) {
         return;
     }
     if (!playReady(hub)) return;
+    if (gallery == Gallery::NotYet) {
+        if (eng::GameObject* g = hub.galleryBtn_new.get(); g && g->activeInHierarchy() && still(*g)) {
+            tap(*g);
+            gallery = Gallery::Looking;
+            galleryOpened = eng::Time::time();
+        }
+        return;
+    }
     if (day == 2) {
         eng::Animator* flags = hub.flagsBtn.get();
         eng::Button* b = flags ? flags->gameObject().get<eng::Button>() : nullptr;
