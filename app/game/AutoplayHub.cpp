@@ -19,7 +19,9 @@
 #include "game/core/GameManager.h"
 #include "game/core/dontDestroyScript.h"
 #include "game/shop/shopButtonOptions.h"
+#include "game/shop/decorStoreController.h"
 #include "game/shop/shopController.h"
+#include "game/shop/storeTupleData.h"
 #include "game/shop/unlockedColorScript.h"
 #include "game/studio/StudioProgress.h"
 #include "game/studio/catalogController.h"
@@ -65,6 +67,7 @@ struct AutoplayHub::Impl {
     };
     enum class Shop { NotYet, Opening, ChooseGun, Buy, Select, Close, Done };
     enum class Gallery { NotYet, Looking, Done };
+    enum class Decor { NotYet, Opening, Walls, Bought, Back, Done };
 
     eng::Input& input;
     std::deque<Touch> touches;
@@ -75,6 +78,7 @@ struct AutoplayHub::Impl {
     int day = -1;
     Shop shop = Shop::NotYet;
     Gallery gallery = Gallery::Done;
+    Decor decor = Decor::Done;
     double stepStarted = 0;
     double galleryOpened = 0;
 
@@ -125,6 +129,7 @@ struct AutoplayHub::Impl {
     bool specialPanel(game::mainMenu_zavrel& hub);
     bool toolShop(game::mainMenu_zavrel& hub);
     bool galleryVisit(game::mainMenu_zavrel& hub);
+    bool decorStore();
     bool playReady(const game::mainMenu_zavrel& hub) const;
 };
 
@@ -269,6 +274,52 @@ bool AutoplayHub::Impl::galleryVisit(game::mainMenu_zavrel& hub) {
     return true;
 }
 
+// The decor store: the walls list, the wall upgrade when the cash covers it, a look at the
+// new style, back to the options and close.
+bool AutoplayHub::Impl::decorStore() {
+    if (decor == Decor::NotYet || decor == Decor::Done) return false;
+    game::decorStoreController* store = game::decorStoreController::instance.get();
+    eng::GameObject* close = store ? store->storeCloseBtn.get() : nullptr;
+    if (eng::Time::time() - stepStarted > 10) {
+        eng::Log::warning("autoplay: the decor store did not answer; going on");
+        decor = Decor::Done;
+        return store && store->isOpen();
+    }
+    if (!close || !close->activeInHierarchy()) return true;  // still coming in
+    auto next = [this](Decor d) {
+        decor = d;
+        stepStarted = eng::Time::time();
+    };
+    eng::GameObject* options = store->optionsPanel.get();
+    eng::GameObject* walls = store->wallPanel.get();
+    switch (decor) {
+        case Decor::Opening:
+            if (eng::GameObject* w = options ? options->find("option_WALLS") : nullptr; w && still(*options)) {
+                tap(*w);
+                next(Decor::Walls);
+            }
+            return true;
+        case Decor::Walls: {
+            if (!walls || !still(*walls)) return true;
+            game::storeTupleData* row = store->rows.empty() ? nullptr : store->rows.front().get();
+            eng::GameObject* cash = row ? row->bucksPanel.get() : nullptr;
+            if (cash && cash->activeInHierarchy()) tap(*cash);
+            next(Decor::Bought);
+            return true;
+        }
+        case Decor::Bought:
+            if (eng::Time::time() - stepStarted < 2.0) return true;
+            if (eng::GameObject* tick = store->tickBtn_scroller.get(); tick && tick->activeInHierarchy()) tap(*tick);
+            next(Decor::Back);
+            return true;
+        default:
+            if (options && !still(*options)) return true;
+            tap(*close);
+            decor = Decor::Done;
+            return true;
+    }
+}
+
 void AutoplayHub::Impl::decide(game::mainMenu_zavrel& hub) {
     int today = hub.dayNumber();
     if (today != day) {
@@ -276,6 +327,7 @@ void AutoplayHub::Impl::decide(game::mainMenu_zavrel& hub) {
         shop = day == 4 ? Shop::NotYet : Shop::Done;
         // Day 2 starts with the first served tattoo in the gallery, where its tutorial points.
         gallery = day == 2 ? Gallery::NotYet : Gallery::Done;
+        decor = day == 4 ? Decor::NotYet : Decor::Done;
     }
     if (game::GameManager::isPlayBtnClicked) return;  // on the way to the drawing scene
     // Nothing can be pressed through a fade; wait until the screen is clear again.
@@ -284,6 +336,7 @@ void AutoplayHub::Impl::decide(game::mainMenu_zavrel& hub) {
         if (wallet->fadeScreenEffect && wallet->fadeScreenEffect->gameObject().activeInHierarchy()) return;
     if (toolShop(hub)) return;
     if (galleryVisit(hub)) return;
+    if (decorStore()) return;
     if (flagsPanel(hub)) return;
     if (specialPanel(hub)) return;
 
@@ -315,6 +368,15 @@ void AutoplayHub::Impl::decide(game::mainMenu_zavrel& hub) {
         if (tools && tools->activeInHierarchy() && still(*tools)) {
             tap(*tools);
             setShop(Shop::Opening);
+        }
+        return;
+    }
+    if (decor == Decor::NotYet) {
+        eng::GameObject* store = hub.storeBtn_new.get();
+        if (store && store->activeInHierarchy() && still(*store)) {
+            tap(*store);
+            decor = Decor::Opening;
+            stepStarted = eng::Time::time();
         }
         return;
     }

@@ -7,7 +7,8 @@
 //   day 3             plays the first small tattoo of the special panel that is not locked
 //   other special     closes the special panel and plays the main tattoo
 //   VIP days          skips the customer (there is no ad network for the video)
-//   day 4             first buys the cheapest gun it can afford in the tool shop and selects it
+//   day 4             first buys the cheapest gun it can afford in the tool shop and selects
+//                     it, then takes the first decor upgrade the cash covers
 //   otherwise         plays the main tattoo
 //
 // Pauses between presses are drawn from eng::Random, so a run repeats for a given --seed.
