@@ -11,6 +11,7 @@
 
 #include "content/scenes/GameplaySceneParts.h"
 #include "content/ui/CashFlight.h"
+#include "content/ui/ButtonFeel.h"
 #include "content/ui/Palette.h"
 #include "content/ui/UiBuilder.h"
 #include "engine/audio/AudioSource.h"
@@ -151,7 +152,7 @@ GameObject& buildPanel(GameObject& root, const std::string& name, const std::str
     GameObject& p = ui::rect(root, name, {0, 130}, {360, 440});
     p.add<eng::Image>("gameplay/lc_panel").setType(eng::Image::Type::Sliced);
     p.get<eng::Image>()->setRaycastTarget(false);
-    label(p, "title", title, 40, {0, 170}, {320, 60}, palette::purple);
+    label(p, "title", title, 40, {0, 168}, {280, 54}, palette::purple);
     return p;
 }
 
@@ -178,14 +179,14 @@ private:
 void buildPanels(GameObject& root, levelCompleteScreen& screen) {
     GameObject& todo = buildPanel(root, "toDoPanel", "REFERENCE");
     // The picture takes the level's art at its own pixel size; its holder fits it in.
-    GameObject& holder = ui::rect(todo, "pictureHolder", {0, -20}, {300, 300});
-    auto& picture = ui::image(holder, "toDoImage", "logo/studio_logo", {0, 0}, {300, 300});
+    GameObject& holder = ui::rect(todo, "pictureHolder", {0, -5}, {260, 260});
+    auto& picture = ui::image(holder, "toDoImage", "logo/studio_logo", {0, 0}, {260, 260});
     picture.setPreserveAspect(true);
     holder.add<FitInside>().picture = &picture;
     GameObject& done = buildPanel(root, "haveDonePanel", "YOURS");
     auto& badge = ui::image(done, "tick", "ui/star_on", {0, -20}, {150, 150});
     done.add<PaintedTattooCard>().badge = &badge.gameObject();
-    label(done, "caption", "Great job!", 44, {0, -165}, {320, 60}, palette::pink);
+    label(done, "caption", "Great job!", 40, {0, -158}, {280, 50}, palette::pink);
     screen.toDoPanel = &todo;
     screen.haveDonePanel = &done;
     screen.toDoImage = &picture;
@@ -241,6 +242,7 @@ void buildMeter(GameObject& root, levelCompleteScreen& screen) {
     // Take the lit amount: a rewarded video pays it on top of the day's cash.
     auto& claim = screenButton(meter, "claimMultiplied", "ui/btn_yellow", {0, -175}, {620, 150}, screen,
                                &levelCompleteScreen::rewardedVideoForDoublePoints);
+    ui::pulseWhilePressable(claim.gameObject());
     ui::image(claim.gameObject(), "video", "ui/icon_video", {-215, 8}, {96, 96});
     ui::image(claim.gameObject(), "cash", "ui/cash", {195, 8}, {112, 80});
     std::vector<int> amounts;
@@ -286,6 +288,7 @@ void buildClaimScreen(GameObject& root, levelCompleteScreen& screen) {
 
     auto& claimBtn = screenButton(claim, "claimBtn", "ui/btn_yellow", {0, -260}, {560, 150}, screen,
                                   &levelCompleteScreen::rewardedVideoForClaimReward, "Open");
+    ui::pulseWhilePressable(claimBtn.gameObject());
     ui::image(claimBtn.gameObject(), "video", "ui/icon_video", {-200, 8}, {90, 90});
     auto& front = ui::image(claim, "claimBtn_front", "gameplay/sparkle", {230, -200}, {120, 120});
     auto& noFront = label(claim, "noThanks_front", "Free gifts inside!", 44, {0, -370}, {800, 70});
@@ -387,11 +390,11 @@ void buildGameLinks(GameObject& root, GameplaySceneContext& ctx) {
         label(b.gameObject(), "caption", caption, 32, {0, -80}, {220, 46});
         return b;
     };
-    auto& mix = link("mixBtn", "ui/btn_round_pink", "logo/Smiley", {-462, 300}, "MIX",
+    auto& mix = link("mixBtn", "ui/btn_round_pink", "logo/Smiley", {-440, 300}, "MIX",
                      [gp] { if (gp) gp->LoadEmojiMix(); });
-    auto& shot = link("screenShotBtn", "ui/btn_round_green", "ui/icon_camera", {462, 300}, "PHOTO",
+    auto& shot = link("screenShotBtn", "ui/btn_round_green", "ui/icon_camera", {440, 300}, "PHOTO",
                       [gp] { if (gp) gp->captureTheScreenshot(); });
-    auto& find = link("findBtn", "ui/btn_round_purple", "ui/icon_star_rate", {-462, 110}, "FIND",
+    auto& find = link("findBtn", "ui/btn_round_purple", "ui/icon_star_rate", {-440, 110}, "FIND",
                       [gp] { if (gp) gp->LoadFindMatch(); });
     g.mixBtn = &mix.gameObject().add<eng::CanvasGroup>();
     g.findBtn = &find.gameObject().add<eng::CanvasGroup>();

@@ -8,6 +8,7 @@
 
 #include "content/levels/LevelTemplates.h"
 #include "content/scenes/GameplaySceneParts.h"
+#include "content/ui/ButtonFeel.h"
 #include "content/shops/PenPicker.h"
 #include "game/ads/FirebaseInitialize.h"
 #include "content/scenes/PersistentManagers.h"
@@ -295,7 +296,8 @@ void buildGameplayScene(eng::Scene& scene) {
     hold.onRelease = [ctl = eng::Ref<game::GameplayScript>(&g)] {
         if (auto* c = ctl.get()) c->drawSketchBtn_Release();
     };
-    GameObject& tapHint = ui::rect(gameUi, "tapToStart_tuto", {0, 380}, {900, 120}, ui::kBottom);
+    // The hint stands clear above the button it points to.
+    GameObject& tapHint = ui::rect(gameUi, "tapToStart_tuto", {0, 470}, {900, 120}, ui::kBottom);
     auto& tapGroup = tapHint.add<eng::CanvasGroup>();
     tapGroup.setAlpha(0);
     tapGroup.setBlocksRaycasts(false);
@@ -344,6 +346,7 @@ void buildGameplayScene(eng::Scene& scene) {
     auto nextButton = [&](const std::string& name, std::function<void()> fn) -> GameObject& {
         auto& b = ui::button(gameUi, name, "gameplay/btn_next", {0, 170}, {420, 150}, std::move(fn), "Next", ui::kBottom);
         b.setPressScale(0.94f);
+        ui::pulseWhilePressable(b.gameObject());
         b.gameObject().setActive(false);
         return b.gameObject();
     };

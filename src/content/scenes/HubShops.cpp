@@ -4,6 +4,7 @@
 
 #include "content/shops/ShopArt.h"
 #include "content/shops/ShopBuilders.h"
+#include "content/ui/ButtonFeel.h"
 #include "content/ui/Palette.h"
 #include "content/ui/UiBuilder.h"
 #include "engine/core/Resources.h"
@@ -57,6 +58,7 @@ eng::Button& menuButton(eng::GameObject& parent, const char* name, const std::st
     auto& b = obj.add<eng::Button>();
     b.setPressScale(0.92f);
     b.addListener(std::move(onClick));
+    ui::clickBounce(obj);
     ui::image(obj, "icon", icon, {0, 24}, {96, 96});
     auto& text = ui::text(obj, "label", label, 30, {0, -64}, {kButtonWidth, 44}, palette::white, true);
     text.setOutline(palette::ink, 3);

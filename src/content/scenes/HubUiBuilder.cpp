@@ -3,6 +3,7 @@
 // tattoo, the gate speech bubbles, the tutorial overlay and the fade.
 #include "content/characters/TattooPictures.h"
 #include "content/scenes/HubSceneParts.h"
+#include "content/ui/ButtonFeel.h"
 #include "content/ui/Palette.h"
 #include "content/ui/UiBuilder.h"
 #include "engine/core/GameObject.h"
@@ -29,6 +30,7 @@ eng::GameObject& gateBubble(eng::GameObject& parent, const char* name, const std
     ui::text(b, "text", line, 34, {0, 10}, {280, 120}, palette::ink).setBestFit(true, 18);
     b.transform().setLocalScale(0.0f);
     b.setActive(false);
+    ui::popWhenShown(b, "pop");
     return b;
 }
 

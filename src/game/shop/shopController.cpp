@@ -206,8 +206,11 @@ void shopController::selectCursorTool(bool updateControls) {
     KindLists l = lists(k);
     showAll(*l.ticks, false);
     showAt(*l.ticks, indexForSelected, true);
-    eng::Prefs::setInt(ToolCatalog::indexKey(k), indexForSelected);
-    if (k == ToolKind::Gun) eng::Prefs::setInt(keys::tatto_coloring_tool_index, indexForSelected);
+    {
+        eng::PrefsTransaction selection;  // a gun sketches and colours: both indices at once
+        eng::Prefs::setInt(ToolCatalog::indexKey(k), indexForSelected);
+        if (k == ToolKind::Gun) eng::Prefs::setInt(keys::tatto_coloring_tool_index, indexForSelected);
+    }
     if (k == ToolKind::Gun && hub.tutorialShowing()) {
         closeShopPanel();
         return;
@@ -239,9 +242,9 @@ void shopController::CALL_BACK_FOR_SHOP() {
     GameManager::isShopRewardedVideoWatch = false;
     shopButtonOptions* t = cursorTool();
     if (!t) return;
-    actualRewardedNumber = eng::Prefs::getInt(t->videosKey()) + 1;
+    eng::PrefsTransaction reward;  // the video count and the unlock it earns go together
+    actualRewardedNumber = eng::Prefs::addCount(t->videosKey(), 1);
     if (auto* text = t->noOfRewardText.get()) text->setText(std::to_string(actualRewardedNumber));
-    eng::Prefs::setInt(t->videosKey(), actualRewardedNumber);
     t->totalVideosWatched = actualRewardedNumber;
     if (actualRewardedNumber == t->totalVideosToUnlock) {
         t->resetAllButtons();
@@ -257,8 +260,15 @@ void shopController::unlockItemFromCash() {
     shopButtonOptions* t = cursorTool();
     // A tool that is owned already, or is not for sale, is never charged for.
     if (!t || t->owned() || !t->isItemUnlockOnCash) return;
-    // The charge and the grant belong together: the tool is owned exactly when it was paid.
-    if (!Wallet::spend(t->totalCashToUnlock)) {
+    // The charge and the grant belong together: the tool is owned exactly when it was paid,
+    // and both are saved in one transaction, so a kill between them keeps neither.
+    bool paid = false;
+    {
+        eng::PrefsTransaction purchase;
+        paid = Wallet::spend(t->totalCashToUnlock);
+        if (paid) eng::Prefs::setInt(t->key(), 1);
+    }
+    if (!paid) {
         eng::Log::debug("no cash");
         if (auto* a = cashBtnAnim.get()) {
             a->setEnabled(false);
@@ -272,7 +282,6 @@ void shopController::unlockItemFromCash() {
         });
         return;
     }
-    eng::Prefs::setInt(t->key(), 1);
     ToolKind k;
     if (cursorKind(k)) showAt(*lists(k).locks, indexForSelected, false);
     if (t->isGun && hub.tutorialShowing()) {

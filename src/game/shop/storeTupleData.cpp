@@ -83,6 +83,8 @@ void storeTupleData::upgradeFun() {
 // The charge, the new style and the row's level go together: a level is taken exactly when
 // it was paid for.
 void storeTupleData::buyNextLevelWithCash() {
+    // Saved in one transaction: a kill between the charge and the upgrade keeps neither.
+    eng::PrefsTransaction purchase;
     const int level = eng::Prefs::getInt(DecorName);
     // Levels past the third have no style to show and cost nothing.
     if (level >= 0 && level <= 2) {
@@ -95,6 +97,7 @@ void storeTupleData::buyNextLevelWithCash() {
         pressStyle(level);
     }
     eng::Prefs::setInt(DecorName, level + 1);
+    purchase.commit();
     bool refreshedSelf = false;
     for (auto& r : storeTupleData_BTNs)
         if (auto* row = r.get()) {
@@ -107,7 +110,7 @@ void storeTupleData::buyNextLevelWithCash() {
 void storeTupleData::changeDecor_callBackFun() {
     const int level = eng::Prefs::getInt(DecorName);
     pressStyle(level);
-    eng::Prefs::setInt(DecorName, level + 1);
+    eng::Prefs::addCount(DecorName, 1);
     GameManager::storeTupleData_OBJ = nullptr;
     refresh();
 }

@@ -35,8 +35,6 @@ public:
     // `gone`; the customer is destroyed after that.
     static void walkOut(eng::GameObject& customer, eng::Vec3 door, std::function<void()> turned,
                         std::function<void()> gone);
-    // The finished drawing from the drawing scene moves onto the served customer's body part
-    // in place of its tattoo canvas; false when there is no drawing or nowhere to put it.
 };
 
 }  // namespace game

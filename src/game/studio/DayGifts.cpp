@@ -125,9 +125,10 @@ void DayGifts::grant(int day) {
     for (const DayGift& g : current()) {
         if (g.day != day) continue;
         if (!g.onceKey.empty() && eng::Prefs::getInt(g.onceKey) != 0) continue;
+        // The tools, the choices and the mark that they were given are saved together.
+        eng::PrefsTransaction gift;
         for (const auto& k : g.own) eng::Prefs::setInt(k, 1);
         for (const auto& [key, index] : g.select) eng::Prefs::setInt(key, index);
-        // Marked as given last, so a stop half-way gives the gift again rather than never.
         if (!g.onceKey.empty()) eng::Prefs::setInt(g.onceKey, 1);
     }
 }

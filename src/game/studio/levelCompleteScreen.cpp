@@ -20,6 +20,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/ads/FirebaseInitialize.h"
 #include "game/core/GameManager.h"
+#include "game/core/DayReward.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/SceneNames.h"
 #include "game/core/dontDestroyLevelScript.h"
@@ -214,7 +215,7 @@ void levelCompleteScreen::updateMyWallet() {
             if (eng::CanvasGroup* g = meterGroup()) g->setBlocksRaycasts(true);
         });
     }
-    Wallet::add(kLevelReward);
+    DayReward::pay(kLevelReward);
 }
 
 void levelCompleteScreen::progressGiftbar(int /*index*/) {

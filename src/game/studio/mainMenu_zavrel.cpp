@@ -395,6 +395,9 @@ eng::Routine mainMenu_zavrel::showCustomerReaction() {
     if (sfxOn())
         if (auto* p = happyParticles.get()) p->play();
 
+    // Everything the finished day moves on is saved in one commit, so a kill cannot
+    // replay half a day (another tattoo, a gallery entry counted twice).
+    eng::PrefsTransaction dayDone;
     zavrelCurrent_character = StudioProgress::advanceCustomer(totalCharacters);
     const bool servedMain = StudioProgress::recordServedKind(GameManager::isFlagsLevel, GameManager::isSmallLevelStart,
                                                              GameManager::smallTattooName);
@@ -402,6 +405,7 @@ eng::Routine mainMenu_zavrel::showCustomerReaction() {
     GameManager::isSmallLevelStart = false;
     if (servedMain) StudioProgress::advanceMainLevel(totalMainLevels, isAllLevelsCompleted);
     topLevelNum = StudioProgress::advanceDay();
+    dayDone.commit();
     co_await eng::seconds(1);
 
     // Second step: the next customer is made and walks in; the bubble closes.
@@ -471,9 +475,12 @@ void mainMenu_zavrel::skipBtnFun() {
         CustomerTurn::walkOut(*vipCustomer, leavePosition, [this] { playSfx(footStepSound.get()); }, {});
     }
 
-    topLevelNum = StudioProgress::advanceDay();
-    StudioProgress::advanceMainLevel(totalMainLevels, isAllLevelsCompleted);
-    zavrelCurrent_character = StudioProgress::advanceCustomer(totalCharacters);
+    {
+        eng::PrefsTransaction skipped;  // the skipped day moves every counter on at once
+        topLevelNum = StudioProgress::advanceDay();
+        StudioProgress::advanceMainLevel(totalMainLevels, isAllLevelsCompleted);
+        zavrelCurrent_character = StudioProgress::advanceCustomer(totalCharacters);
+    }
     startTheGame();
 }
 
