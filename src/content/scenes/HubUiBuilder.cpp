@@ -71,10 +71,11 @@ void buildPlayButtons(HubScene& hub, eng::GameObject& ui) {
 void buildDayLabel(HubScene& hub, eng::GameObject& ui) {
     game::mainMenu_zavrel& m = hub.menu;
     eng::GameObject& parent = ui::fill(ui, "dayPanelParent");
-    eng::GameObject& panel = ui::rect(parent, "dayPanel", {0, 1150}, {400, 104});
+    // Narrow enough to clear the wallet in the top right corner.
+    eng::GameObject& panel = ui::rect(parent, "dayPanel", {0, 1150}, {340, 104});
     panel.rect().setPivot({0.5f, 1});
     panel.add<eng::Image>("ui/day_label_bg").setType(eng::Image::Type::Sliced);
-    auto& text = ui::text(panel, "dayText", "DAY 1", 54, {0, 6}, {340, 90}, palette::white);
+    auto& text = ui::text(panel, "dayText", "DAY 1", 54, {0, 6}, {270, 90}, palette::white);
     text.setOutline(eng::Color{0, 0, 0, 0.3f}, 3);
     parent.setActive(false);
     m.dayPanelParent = parent;

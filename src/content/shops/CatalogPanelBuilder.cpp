@@ -123,7 +123,8 @@ game::catalogController& buildCatalogPanel(GameObject& parent, const std::string
     auto& bg = ui::image(panel, "background", "ui/loading_bg", {0, 0}, {1080, 1920});
     bg.setPreserveAspect(false);
     bg.setRaycastTarget(true);
-    ribbonTitle(panel, "GALLERY", {0, 830});
+    // Between the settings button (top left) and the wallet (top right).
+    ribbonTitle(panel, "GALLERY", {-100, 830}, 540);
     auto& close = ui::iconButton(panel, "closeBtn", "ui/btn_round_pink", "ui/icon_close", {-30, -150}, 110, [c] {
         if (auto* k = c.get()) k->closeCatalogPanel();
     }, ui::kTopRight);

@@ -284,7 +284,8 @@ void buildShopPanel(GameObject& root) {
     auto& bg = ui::image(root, "background", "ui/splash_bg", {0, 0}, {1080, 1920});
     bg.setPreserveAspect(false);
     bg.setRaycastTarget(true);  // the studio behind takes no presses while the shop is open
-    ribbonTitle(root, "TOOL SHOP", {0, 830});
+    // Between the settings button (top left) and the wallet (top right).
+    ribbonTitle(root, "TOOL SHOP", {-100, 830}, 540);
     // Below the wallet, which stays in the top right corner over every panel.
     ui::iconButton(root, "closeBtn", "ui/btn_round_pink", "ui/icon_close", {-30, -150}, 110, [s] {
         if (auto* c = s.get()) c->closeShopPanel();
