@@ -31,7 +31,9 @@ test: deps
 	ctest --preset dev -j $(JOBS)
 
 bench: build
+	./scripts/install-deps.sh --bench
 	for b in build/release/*_bench; do $$b; done
+	./bench/run.sh build/release
 
 clean:
 	rm -rf build out

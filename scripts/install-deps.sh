@@ -10,6 +10,8 @@ PACKAGES=(
   fonts-dejavu-core fonts-noto-color-emoji
   libgtest-dev libgmock-dev libbenchmark-dev
 )
+# --bench: also what `make bench` uses to measure (process timing, the peer engine).
+if [ "${1:-}" = "--bench" ]; then PACKAGES+=(time godot3-server); fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

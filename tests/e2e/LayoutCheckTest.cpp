@@ -32,6 +32,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/SceneNames.h"
+#include "game/gameplay/PlayedLevel.h"
 #include "game/levels/LevelCatalog.h"
 
 namespace {
@@ -51,6 +52,7 @@ protected:
     void SetUp() override {
         eng::Prefs::install(nullptr);
         game::GameManager::resetStatics();
+        game::PlayedLevel::forget();
         eng::AudioDevice::init(true);
         eng::AudioDevice::hookInto(engine);
         eng::PhysicsWorld::get();
@@ -67,6 +69,7 @@ protected:
         engine.scenes().unloadAll();
         eng::Prefs::install(nullptr);
         game::GameManager::resetStatics();
+        game::PlayedLevel::forget();
         eng::Prefs::setInt(game::keys::topLevelNumber, s.day);
         if (std::string(s.scene) == game::scenes::Gameplay) game::GameManager::isPlayBtnClicked = true;
         engine.scenes().loadSceneNow(s.scene);
@@ -283,6 +286,7 @@ TEST_F(WhilePlaying, OneLevelOfEveryKind) {
         engine.scenes().unloadAll();
         eng::Prefs::install(nullptr);
         game::GameManager::resetStatics();
+        game::PlayedLevel::forget();
         eng::Prefs::setInt(game::keys::topLevelNumber, 3);
         game::GameManager::isPlayBtnClicked = true;
         game::GameManager::currentLevel = k.folder == game::LevelFolder::Main ? k.index : 0;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/scenes/GameplaySceneParts.h"
+#include "content/ui/CashFlight.h"
 #include "content/ui/ButtonFeel.h"
 #include "content/ui/Palette.h"
 #include "content/ui/UiBuilder.h"
@@ -24,14 +25,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RewardFly.h"
 #include "engine/ui/Text.h"
 #include "content/characters/PaintedTattoo.h"
 #include "game/core/GameManager.h"
 #include "game/core/dontDestroyLevelScript.h"
+#include "game/gameplay/PlayedLevel.h"
 #include "game/core/dontDestroyScript.h"
 #include "game/emoji/EmojiTextShowScripts.h"
-#include "game/emoji/OverLayCalling.h"
 #include "game/gameplay/GameplayScript.h"
 #include "game/studio/MultiplierMeter.h"
 #include "game/studio/levelCompleteScreen.h"
@@ -43,7 +43,6 @@ using eng::GameObject;
 using eng::Vec2;
 using game::levelCompleteScreen;
 
-constexpr int kOverlayOrder = 950;  // above the wallet (900): cash lands on the cash box
 constexpr int kPraiseOrder = 15;    // between the game interface and the screens
 
 eng::AudioSource& sfx(GameObject& parent, const std::string& name, const std::string& clip, float volume = 1) {
@@ -165,18 +164,9 @@ public:
     void onEnable() override {
         if (built_) return;
         built_ = true;
-        using game::GameManager;
-        game::LevelFolder folder = game::LevelFolder::Main;
-        int index = GameManager::currentLevel;
-        if (GameManager::isFlagsLevel) {
-            folder = game::LevelFolder::Flags;
-            index = GameManager::flagsLevel_index;
-        } else if (GameManager::isSmallLevelStart) {
-            folder = game::LevelFolder::Small;
-            index = GameManager::smallLevel_levelIndex;
-        }
-        if (index < 0) return;
-        if (GameObject* art = buildPaintedTattoo(gameObject(), folder, index, 210)) {
+        std::optional<game::PlayedLevel> played = game::PlayedLevel::lastPlaced();
+        if (!played || played->index < 0) return;
+        if (GameObject* art = buildPaintedTattoo(gameObject(), played->folder, played->index, 210)) {
             art->rect().setAnchoredPosition({0, -5});
             if (GameObject* b = badge.get()) b->setActive(false);
         }
@@ -217,7 +207,10 @@ void buildRewardRow(GameObject& root, levelCompleteScreen& screen, GameObject*& 
     fill.setFillOrigin(0);
     fill.setFillAmount(0);
     auto& percent = label(gift, "percent", "0%", 40, {0, 2}, {300, 60});
-    ui::image(gift, "giftIcon", "gameplay/gift_box", {350, 6}, {130, 130});
+    // The gift at the end of the bar opens the claim box.
+    auto& giftBtn = screenButton(gift, "giftIcon", "gameplay/gift_box", {350, 6}, {130, 130}, screen,
+                                 &levelCompleteScreen::showClaimScreen);
+    giftBtn.gameObject().get<eng::Image>()->setType(eng::Image::Type::Simple);
     screen.giftBar = &fill;
     screen.giftBarPercenage = &percent;
 }
@@ -252,13 +245,14 @@ void buildMeter(GameObject& root, levelCompleteScreen& screen) {
     ui::pulseWhilePressable(claim.gameObject());
     ui::image(claim.gameObject(), "video", "ui/icon_video", {-215, 8}, {96, 96});
     ui::image(claim.gameObject(), "cash", "ui/cash", {195, 8}, {112, 80});
+    std::vector<int> amounts;
     for (size_t i = 0; i < m.zones.size(); ++i) {
-        int amount = levelCompleteScreen::kLevelReward * factor[i];
-        auto& t = label(claim.gameObject(), "points_" + std::to_string(i), std::to_string(amount), 64, {-10, 8},
-                        {280, 110});
+        amounts.push_back(levelCompleteScreen::kLevelReward * factor[i]);
+        auto& t = label(claim.gameObject(), "points_" + std::to_string(i), "", 64, {-10, 8}, {280, 110});
         m.pointsText.push_back(&t);
         screen.pointsText.push_back(&t);
     }
+    m.setPoints(std::move(amounts));
     m.placeAt(m.zones.front().from);
     m.addSwing(anim);
 
@@ -347,35 +341,6 @@ void buildFlagsPanel(GameObject& screens, levelCompleteScreen& screen) {
 }
 
 // ---- the cash flight and the praise --------------------------------------------------------
-
-// Points the reward flight at the wallet's cash box. The wallet is a persistent object that
-// may be built in this very scene, so it is looked up once everything is awake.
-class AimAtCashBox : public eng::Component {
-public:
-    eng::Ref<eng::RewardFly> fly;
-    void start() override {
-        eng::RewardFly* f = fly.get();
-        auto* w = game::dontDestroyScript::instance.get();
-        GameObject* box = w ? w->cashBox.get() : nullptr;
-        if (!f || !box) return;
-        GameObject* icon = box->find("cashIcon");
-        eng::RectTransform* target = icon && icon->rectTransform() ? icon->rectTransform() : box->rectTransform();
-        f->setTarget(game::OverLayCalling::kMoney, target);
-        f->setTarget(game::OverLayCalling::kCoinDiamond, target);
-    }
-};
-
-void buildCashFlight(eng::Scene& scene, GameObject& startPoint) {
-    GameObject& root = ui::canvas(scene, "OverLayCalling", kOverlayOrder);
-    auto& overlay = root.add<game::OverLayCalling>();
-    auto& fly = root.add<eng::RewardFly>();
-    fly.addKind(game::OverLayCalling::kMoney, "ui/cash", {96, 68});
-    fly.addKind(game::OverLayCalling::kCoinDiamond, "ui/coin", {76, 76});
-    root.add<AimAtCashBox>().fly = &fly;
-    overlay.CoinsExample = &fly;
-    overlay.CenterPoint = &startPoint;
-    overlay.CenterPointspinWheel = &startPoint;
-}
 
 void buildPraise(GameplaySceneContext& ctx) {
     GameObject& root = ui::canvas(ctx.scene, "EmojiTextShowScripts", kPraiseOrder);
@@ -482,7 +447,7 @@ void buildLevelCompleteScreen(GameplaySceneContext& ctx) {
     else screen.dontDestroyCanvasLevel = &ctx.canvasObject;
 
     buildGameLinks(root, ctx);
-    buildCashFlight(ctx.scene, *cashStart);
+    ui::buildCashFlight(ctx.scene, *cashStart);
     buildPraise(ctx);
     ctx.gameplay.levelCompleteScreen = &root;
 }

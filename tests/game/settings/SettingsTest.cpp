@@ -94,9 +94,8 @@ TEST_F(SettingsTest, CloseButtonTakesNoPressInTheFirstSecondAndAHalf) {
 
 TEST_F(SettingsTest, HomeDestroysTheCarriedDrawingAndGoesToTheStudio) {
     auto& s = openIn(scenes::Gameplay);
-    auto& carrier = scene().create("carrier").add<game::dontDestroyLevelScript>();
-    frames(1);
-    ASSERT_EQ(game::dontDestroyLevelScript::instance.get(), &carrier);
+    // The drawing scene's own carrier of the drawing.
+    ASSERT_TRUE(game::dontDestroyLevelScript::instance);
     game::GameManager::isFlagsLevel = true;
     game::GameManager::isPlayBtnClicked = true;
     s.homeBtnFun();
