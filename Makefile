@@ -72,7 +72,9 @@ soak: deps
 	python3 scripts/soak/long_run.py memory build/release/tattoo-studio 100 $(SOAK_DAYS)
 
 bench: build
+	./scripts/install-deps.sh --bench
 	for b in build/release/*_bench; do $$b; done
+	./bench/run.sh build/release
 
 clean:
 	rm -rf build out

@@ -11,6 +11,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev python3
 )
+# --bench: also what `make bench` uses to measure (process timing, the peer engine).
+if [ "${1:-}" = "--bench" ]; then PACKAGES+=(time godot3-server); fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -186,6 +186,12 @@ int runGame(const Options& o) {
     events.addWorldRaycaster(eng::PhysicsWorld::pointerRaycaster());
 
     content::registerAll();
+    const std::string firstScene = o.startScene.empty() ? std::string(game::scenes::Splash) : o.startScene;
+    if (!eng::SceneManager::hasScene(firstScene)) {
+        std::fprintf(stderr, "no scene named '%s'\n", firstScene.c_str());
+        eng::AudioDevice::shutdown();
+        return 2;
+    }
 
     std::unique_ptr<ShotTaker> shots;
     if (!o.screenshots.empty()) shots = std::make_unique<ShotTaker>(o.screenshots, o.shotEvery);
@@ -201,7 +207,7 @@ int runGame(const Options& o) {
     if (o.autoplay) autoplay = std::make_unique<Autoplay>(input, o.seed.value_or(0));
 
     auto wallStart = std::chrono::steady_clock::now();
-    engine.scenes().loadSceneNow(game::scenes::Splash);
+    engine.scenes().loadSceneNow(firstScene);
 
     auto daysDone = [&] { return o.days && eng::Prefs::getInt(game::keys::topLevelNumber) >= *o.days; };
     auto timeUp = [&] { return o.seconds && eng::Time::time() >= *o.seconds - 1e-6; };
@@ -211,6 +217,7 @@ int runGame(const Options& o) {
             if (autoplay) autoplay->tick();
             engine.step();
             if (shots) shots->tick();
+            if (o.firstFrame) break;
         }
     } else {
         auto last = std::chrono::steady_clock::now();
@@ -221,6 +228,7 @@ int runGame(const Options& o) {
             if (autoplay) autoplay->tick();
             engine.step(dt);
             if (shots) shots->tick();
+            if (o.firstFrame) break;
             // Keep to the target frame rate when the display does not (no vsync).
             int fps = eng::Time::targetFrameRate() > 0 ? eng::Time::targetFrameRate() : 60;
             auto frameEnd = now + std::chrono::microseconds(1000000 / fps);

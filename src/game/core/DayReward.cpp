@@ -4,6 +4,7 @@
 
 #include "engine/platform/Prefs.h"
 #include "game/core/PrefKeys.h"
+#include "game/core/Wallet.h"
 
 namespace game {
 
@@ -11,7 +12,7 @@ bool DayReward::pay(int amount) {
     const long long day = static_cast<long long>(eng::Prefs::getInt(keys::topLevelNumber)) + 1;
     if (eng::Prefs::getInt(kPaidDayKey) == day) return false;
     eng::PrefsTransaction paid;
-    eng::Prefs::addSaturated(keys::myWalletPoints, amount);
+    Wallet::add(amount);
     eng::Prefs::setInt(kPaidDayKey, static_cast<int>(day > INT_MAX ? INT_MAX : day));
     return true;
 }

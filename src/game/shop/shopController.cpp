@@ -13,13 +13,16 @@
 #include "game/ads/FirebaseInitialize.h"
 #include "game/core/GameManager.h"
 #include "game/core/PrefKeys.h"
-#include "game/core/dontDestroyScript.h"
+#include "game/core/Wallet.h"
 #include "game/settings/SoundManager.h"
 #include "game/shop/shopButtonOptions.h"
 
 namespace game {
 
 namespace {
+
+// The cash the cash-for-a-video offer pays.
+constexpr int kCashForVideo = 500;
 
 void showAt(const std::vector<eng::Ref<eng::GameObject>>& list, int i, bool on) {
     if (auto* o = at(list, i)) o->setActive(on);
@@ -257,9 +260,15 @@ void shopController::unlockItemFromCash() {
     shopButtonOptions* t = cursorTool();
     // A tool that is owned already, or is not for sale, is never charged for.
     if (!t || t->owned() || !t->isItemUnlockOnCash) return;
-    const int price = t->totalCashToUnlock;
-    const int wallet = eng::Prefs::getInt(keys::myWalletPoints);
-    if (wallet < price) {
+    // The charge and the grant belong together: the tool is owned exactly when it was paid,
+    // and both are saved in one transaction, so a kill between them keeps neither.
+    bool paid = false;
+    {
+        eng::PrefsTransaction purchase;
+        paid = Wallet::spend(t->totalCashToUnlock);
+        if (paid) eng::Prefs::setInt(t->key(), 1);
+    }
+    if (!paid) {
         eng::Log::debug("no cash");
         if (auto* a = cashBtnAnim.get()) {
             a->setEnabled(false);
@@ -273,14 +282,6 @@ void shopController::unlockItemFromCash() {
         });
         return;
     }
-    {
-        // Payment and tool are saved together: a kill between them must not keep the cash
-        // without granting the tool.
-        eng::PrefsTransaction purchase;
-        eng::Prefs::setInt(keys::myWalletPoints, wallet - price);
-        eng::Prefs::setInt(t->key(), 1);
-    }
-    if (auto* w = dontDestroyScript::instance.get()) w->updateMyWallet();
     ToolKind k;
     if (cursorKind(k)) showAt(*lists(k).locks, indexForSelected, false);
     if (t->isGun && hub.tutorialShowing()) {
@@ -305,9 +306,8 @@ void shopController::watchVideoFor_500_points() {
 
 void shopController::CallbackAfterWatchVideoForCash() {
     GameManager::rewardFor500Cash = false;
-    eng::Prefs::addSaturated(keys::myWalletPoints, 500);
+    Wallet::add(kCashForVideo);
     HubHooks::call(hub.moveBucks);
-    if (auto* w = dontDestroyScript::instance.get()) w->updateMyWallet();
 }
 
 void shopController::closeShopPanel() {
