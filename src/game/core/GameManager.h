@@ -62,7 +62,6 @@ public:
     static inline bool isShopRewardedVideoWatch = false;
     static inline bool rewardFor500Cash = false;
     static inline bool hintBtnClick = false;
-    static inline bool isShowTimerInterstitial = false;  // a rewarded puzzle hint is being watched for
 
     // ---- other shared fields ----
     static inline int rewardedColorSiblingIndex = 1;
