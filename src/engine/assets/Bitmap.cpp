@@ -74,6 +74,16 @@ void Bitmap::blend(const Bitmap& src, int x, int y) {
         for (int col = x0; col < x1; ++col) {
             const uint8_t* s = src.rgba.data() + offset(src, col - x, row - y);
             uint8_t* d = rgba.data() + offset(*this, col, row);
+            // Text and outlines are mostly clear or solid pixels: those give the same
+            // result as the blend below without its arithmetic.
+            if (s[3] == 0) {
+                if (d[3] == 0) d[0] = d[1] = d[2] = 0;
+                continue;
+            }
+            if (s[3] == 255) {
+                d[0] = s[0], d[1] = s[1], d[2] = s[2], d[3] = 255;
+                continue;
+            }
             float sa = s[3] / 255.0f, da = d[3] / 255.0f;
             float oa = sa + da * (1 - sa);
             if (oa <= 0) {
