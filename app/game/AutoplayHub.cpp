@@ -18,6 +18,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/core/GameManager.h"
 #include "game/core/dontDestroyScript.h"
+#include "engine/platform/Prefs.h"
+#include "game/shop/ToolCatalog.h"
 #include "game/shop/shopButtonOptions.h"
 #include "game/shop/shopController.h"
 #include "game/shop/unlockedColorScript.h"
@@ -193,9 +195,23 @@ bool AutoplayHub::Impl::toolShop(game::mainMenu_zavrel& hub) {
                     continue;
                 if (!best || t->totalCashToUnlock < best->totalCashToUnlock) best = t;
             }
+            bool selectOnly = false;
             if (!best) {
-                setShop(Shop::Close);
-                return true;
+                // Nothing left to buy: a gun bought earlier but never selected (the game
+                // stopped in between) is selected now, so a resumed run ends as one that
+                // never stopped.
+                const auto& guns = game::ToolCatalog::current().guns();
+                int sel = eng::Prefs::getInt(game::ToolCatalog::indexKey(game::ToolKind::Gun));
+                const std::string selected = sel >= 0 && sel < static_cast<int>(guns.size()) ? guns[static_cast<size_t>(sel)].key : "";
+                for (auto* t : tools) {
+                    if (!t->isGun || !t->owned() || !t->isItemUnlockOnCash) continue;
+                    if (!best || t->totalCashToUnlock > best->totalCashToUnlock) best = t;
+                }
+                if (!best || best->key() == selected) {
+                    setShop(Shop::Close);
+                    return true;
+                }
+                selectOnly = true;
             }
             // Scroll the list until the gun's card is in view.
             if (auto* list = best->gameObject().getInParent<eng::ScrollRect>()) {
@@ -209,7 +225,7 @@ bool AutoplayHub::Impl::toolShop(game::mainMenu_zavrel& hub) {
                 }
             }
             tap(best->gameObject());
-            setShop(Shop::Buy);
+            setShop(selectOnly ? Shop::Select : Shop::Buy);
             return true;
         }
         case Shop::Buy:

@@ -31,6 +31,7 @@ std::string usage() {
            "  --screenshots DIR     write PNGs at each scene load and every --shot-every seconds\n"
            "  --shot-every S        seconds between screenshots (default 1)\n"
            "  --log-scenes          print 'scene: <name>' for every loaded scene\n"
+           "  --scene NAME          start in scene NAME instead of \"Splash\" (e.g. CutScene)\n"
            "  --first-frame         quit right after the first frame is drawn (presented, with a window)\n"
            "  --dump-prefs          print the saved game as one JSON object (after the run, if any)\n"
            "  --set-pref KEY=VALUE  store a value before start (integers as int); repeatable\n"
@@ -73,6 +74,8 @@ ParseResult parseCommandLine(int argc, char** argv) {
             o.shotEvery = d;
         } else if (a == "--profile") {
             if (!value(o.profile)) return r;
+        } else if (a == "--scene") {
+            if (!value(o.startScene)) return r;
         } else if (a == "--screenshots") {
             if (!value(o.screenshots)) return r;
         } else if (a == "--seed") {

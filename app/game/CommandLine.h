@@ -16,6 +16,7 @@ struct Options {
     std::string screenshots;            // folder for PNGs; empty = none
     double shotEvery = 1.0;
     bool logScenes = false;
+    std::string startScene;             // first scene; empty = "Splash"
     bool dumpPrefs = false;
     std::vector<std::pair<std::string, std::string>> setPrefs;
     bool autoplay = false;

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -20,6 +22,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/PrefsStore.h"
+#include "engine/platform/ProfileLock.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
@@ -28,6 +31,7 @@
 #include "content/Content.h"
 #include "game/Autoplay.h"
 #include "game/core/PrefKeys.h"
+#include "game/core/SavedGameCheck.h"
 #include "game/core/SceneNames.h"
 
 namespace app {
@@ -94,12 +98,26 @@ private:
 
 }  // namespace
 
-void applySetPrefs(const std::vector<std::pair<std::string, std::string>>& prefs) {
+bool applySetPrefs(const std::vector<std::pair<std::string, std::string>>& prefs) {
+    // Text for a key the game keeps as a whole number would read as 0 everywhere and
+    // reset that progress for good, so it is refused before anything is stored.
+    for (auto& [k, v] : prefs) {
+        int n;
+        if (parseWholeInt(v, n)) continue;
+        bool storedAsInt = eng::Prefs::hasKey(k) && eng::Prefs::getInt(k, 1) == eng::Prefs::getInt(k, 2);
+        if (storedAsInt || game::keys::isWholeNumberKey(k)) {
+            std::fprintf(stderr, "--set-pref %s: '%s' is not a whole number, and the game stores %s as one\n",
+                         k.c_str(), v.c_str(), k.c_str());
+            return false;
+        }
+    }
+    eng::PrefsTransaction together;
     for (auto& [k, v] : prefs) {
         int n;
         if (parseWholeInt(v, n)) eng::Prefs::setInt(k, n);
         else eng::Prefs::setString(k, v);
     }
+    return true;
 }
 
 std::string prefsAsJson() {
@@ -113,8 +131,25 @@ std::string prefsAsJson() {
 int runGame(const Options& o) {
     eng::Log::setVerbose(o.verbose);
     std::string profile = o.profile.empty() ? defaultProfileDir() : o.profile;
-    eng::Prefs::install(eng::PrefsStore::open(profile));
-    applySetPrefs(o.setPrefs);
+    // One game per saved game: a second one would overwrite the first one's progress.
+    eng::ProfileLock lock;
+    if (lock.acquire(profile) == eng::ProfileLock::Result::HeldByOther) {
+        std::fprintf(stderr, "another Tattoo Studio is using %s\n", profile.c_str());
+        return 3;
+    }
+    auto store = eng::PrefsStore::open(profile);
+    // Test harness hook: TS_KILL_AFTER_COMMIT=N kills the process right after the Nth
+    // commit of the saved game (0 only counts them, printed at the end of the run).
+    long killAfter = -1;
+    if (const char* k = std::getenv("TS_KILL_AFTER_COMMIT")) {
+        killAfter = std::strtol(k, nullptr, 10);
+        store->setCommitHook([killAfter](std::uint64_t n) {
+            if (killAfter > 0 && n == static_cast<std::uint64_t>(killAfter)) std::raise(SIGKILL);
+        });
+    }
+    eng::Prefs::install(std::move(store));
+    if (!applySetPrefs(o.setPrefs)) return 2;
+    game::SavedGameCheck::clampRanges();
 
     // --dump-prefs alone prints and exits; with a run it prints when the run ends.
     bool runRequested = o.seconds || o.autoplay || o.days;
@@ -127,6 +162,8 @@ int runGame(const Options& o) {
     eng::Engine engine;
     eng::AudioDevice::init(o.headless);
     eng::AudioDevice::hookInto(engine);
+    // Values a locked save could not take yet are written as soon as it can.
+    engine.addHook(eng::Phase::EndOfFrame, [] { eng::Prefs::store().retryPending(); });
 
     auto atlas = eng::AtlasCache::open(TS_ASSET_DIR, TS_ASSET_CACHE);
 
@@ -149,6 +186,12 @@ int runGame(const Options& o) {
     events.addWorldRaycaster(eng::PhysicsWorld::pointerRaycaster());
 
     content::registerAll();
+    const std::string firstScene = o.startScene.empty() ? std::string(game::scenes::Splash) : o.startScene;
+    if (!eng::SceneManager::hasScene(firstScene)) {
+        std::fprintf(stderr, "no scene named '%s'\n", firstScene.c_str());
+        eng::AudioDevice::shutdown();
+        return 2;
+    }
 
     std::unique_ptr<ShotTaker> shots;
     if (!o.screenshots.empty()) shots = std::make_unique<ShotTaker>(o.screenshots, o.shotEvery);
@@ -161,10 +204,10 @@ int runGame(const Options& o) {
     });
 
     std::unique_ptr<Autoplay> autoplay;
-    if (o.autoplay) autoplay = std::make_unique<Autoplay>(input);
+    if (o.autoplay) autoplay = std::make_unique<Autoplay>(input, o.seed.value_or(0));
 
     auto wallStart = std::chrono::steady_clock::now();
-    engine.scenes().loadSceneNow(game::scenes::Splash);
+    engine.scenes().loadSceneNow(firstScene);
 
     auto daysDone = [&] { return o.days && eng::Prefs::getInt(game::keys::topLevelNumber) >= *o.days; };
     auto timeUp = [&] { return o.seconds && eng::Time::time() >= *o.seconds - 1e-6; };
@@ -198,6 +241,8 @@ int runGame(const Options& o) {
         std::printf("autoplay: days=%d game_seconds=%.1f wall_seconds=%.2f\n",
                     eng::Prefs::getInt(game::keys::topLevelNumber), eng::Time::time(), wall);
     if (o.dumpPrefs) std::printf("%s\n", prefsAsJson().c_str());
+    if (killAfter >= 0)
+        std::printf("prefs commits: %llu\n", static_cast<unsigned long long>(eng::Prefs::store().commitCount()));
     std::fflush(stdout);
     engine.scenes().unloadAll();
     eng::AudioDevice::shutdown();

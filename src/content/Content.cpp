@@ -15,6 +15,9 @@ void registerAll() {
     namespace s = game::scenes;
     SceneManager::registerScene(s::Splash, buildSplashScene);
     SceneManager::registerScene(s::Loading, buildLoadingScene);
+    SceneManager::registerScene(s::CutScene, buildCutScene);
+    SceneManager::registerScene(s::LogoSplash, buildLogoSplashScene);
+    SceneManager::registerScene(s::DrawSplash, buildDrawSplashScene);
     SceneManager::registerScene(s::Hub, buildHubScene);
     SceneManager::registerScene(s::MixEmojie, [](eng::Scene& sc) {
         buildComingSoonScene(sc, "Mix Emoji", "Two emoji reels and a merge machine are being set up in the back room.");

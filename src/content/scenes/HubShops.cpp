@@ -4,6 +4,7 @@
 
 #include "content/shops/ShopArt.h"
 #include "content/shops/ShopBuilders.h"
+#include "content/ui/ButtonFeel.h"
 #include "content/ui/Palette.h"
 #include "content/ui/UiBuilder.h"
 #include "engine/core/Resources.h"
@@ -17,6 +18,7 @@
 #include "game/shop/HubPanels.h"
 #include "game/shop/ToolCatalog.h"
 #include "game/shop/decorStoreController.h"
+#include "game/studio/DayGifts.h"
 #include "game/studio/catalogController.h"
 
 namespace content {
@@ -24,6 +26,9 @@ namespace content {
 namespace {
 
 const std::string kAssets = TS_ASSET_DIR;
+// Narrower than the 170 the side menu slides its buttons out by, so a hidden one is gone
+// even with the menu's margin from the screen's edge.
+constexpr float kButtonWidth = 140;
 
 // Reads the content tables once per process; a bad table falls back with a log line.
 void loadTables() {
@@ -32,6 +37,7 @@ void loadTables() {
     loaded = true;
     game::ToolCatalog::loadFrom(kAssets + "/data/shop_tools.json");
     game::DecorCatalog::loadFrom(kAssets + "/data/decor.json");
+    game::DayGifts::loadFrom(kAssets + "/data/day_gifts.json");
 }
 
 eng::GameObject& ownRoom(eng::GameObject& hubCanvas) {
@@ -46,14 +52,19 @@ eng::GameObject& ownRoom(eng::GameObject& hubCanvas) {
 
 eng::Button& menuButton(eng::GameObject& parent, const char* name, const std::string& icon, const char* label, eng::Vec2 pos,
                         eng::Vec2 anchor, std::function<void()> onClick) {
-    eng::GameObject& obj = ui::rect(parent, name, pos, {170, 190}, anchor);
+    eng::GameObject& obj = ui::rect(parent, name, pos, {kButtonWidth, 190}, anchor);
     auto& face = obj.add<eng::Image>("ui/btn_round_purple");
     face.setPreserveAspect(true);
     auto& b = obj.add<eng::Button>();
     b.setPressScale(0.92f);
     b.addListener(std::move(onClick));
+    ui::clickBounce(obj);
     ui::image(obj, "icon", icon, {0, 24}, {96, 96});
-    ui::text(obj, "label", label, 30, {0, -64}, {170, 44}, palette::white, true).setOutline(palette::ink, 3);
+    auto& text = ui::text(obj, "label", label, 30, {0, -64}, {kButtonWidth, 44}, palette::white, true);
+    text.setOutline(palette::ink, 3);
+    // One line: a long name shrinks rather than breaking.
+    text.setWrap(false);
+    text.setBestFit(true, 16);
     return b;
 }
 

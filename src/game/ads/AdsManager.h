@@ -26,6 +26,7 @@ public:
     virtual void hideTopBanner() {}
     virtual void ShowBigBannnerAll_CenterPosition() {}
     virtual void HideBigBannnerAll() {}
+    virtual void HideBannerAll() {}
     virtual void SHOW_FIXED_AD_0_0_8(const std::string& /*placement*/) {}
 };
 

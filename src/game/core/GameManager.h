@@ -37,6 +37,9 @@ public:
     static inline std::string smallTattooName;
     static inline bool isMainLevelStart = true;
     static inline bool isPlayBtnClicked = false;
+    // A level was picked from a level list, so the scene it opens may show a paced
+    // interstitial on the way in.
+    static inline bool isShowTimerInterstitial = false;
 
     // ---- pending rewards of the rewarded-video protocol ----
     static inline std::string unlockItemString;

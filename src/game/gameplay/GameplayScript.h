@@ -171,7 +171,8 @@ public:
     void startThePainting(int stepIndex);
     void assignColorToBtns();
     void removeAllSelectionOutline();
-    void colorBtnFun(eng::Image& img);
+    // A colour button was pressed: `index` is its place in colorBtns.
+    void colorBtnFun(int index);
     void unlockedMyColor();
     void hideColorsPanel();
     void disableColorHighlighter();

@@ -170,6 +170,13 @@ std::optional<LevelData> LevelAssembler::assemble(SvgLevel&& svg, const SidecarS
         level.foamParts = FoamLayout::layout([](Vec2) { return true; }, level.bounds);
     }
 
+    if (level.foamParts.empty()) {
+        const eng::Rect& b = level.painting.empty() ? level.bounds : level.painting.front().bounds;
+        error = "the foam cannot be laid out: the painted areas are too small or too thin to find (" +
+                std::to_string(b.w) + " x " + std::to_string(b.h) + " units)";
+        return std::nullopt;
+    }
+
     level.isSoapPartCleaning = set.isSoapPartCleaning.value_or(true);
     level.isDisableSolidPNG = set.isDisableSolidPNG.value_or(false);
     level.complicated = set.complicated.value_or(false);

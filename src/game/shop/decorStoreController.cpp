@@ -83,6 +83,7 @@ void decorStoreController::storeBtnFun() {
     eng::Image* fade = fadeScreen.get();
     if (!fade) {
         HubHooks::call(hub.showStudioCast, false);
+        HubHooks::call(hub.showFlagsButton, false);
         invoke("showStorePanel", 0.5f, [this] { showStorePanel(); });
         return;
     }
@@ -92,6 +93,7 @@ void decorStoreController::storeBtnFun() {
     fade->gameObject().setActive(true);
     eng::tween::fade(*fade, 1, 1.0f).onComplete([this, f] {
         HubHooks::call(hub.showStudioCast, false);
+        HubHooks::call(hub.showFlagsButton, false);
         invoke("showStorePanel", 0.5f, [this] { showStorePanel(); });
         if (auto* img = f.get())
             eng::tween::fade(*img, 0, 1.0f).onComplete([f] {
@@ -127,6 +129,7 @@ void decorStoreController::closeStorePanelBG_Fun() {
         show(storeSelectionPanel, false);
         auto comeBack = [this] {
             HubHooks::call(hub.showStudioCast, true);
+            HubHooks::call(hub.showFlagsButton, true);
             HubHooks::call(hub.showButtonsForMainMenu);
             open_ = false;
         };

@@ -26,6 +26,8 @@ using hub::setShown;
 
 namespace {
 
+constexpr float kFocusRingAlpha = 0.35f;
+
 void clickSound() {
     if (auto* sm = SoundManager::Instance.get()) sm->PlayButtonClickSound();
 }
@@ -66,6 +68,7 @@ void mainMenu_zavrel::checkStoreRegistration() {
             if (auto* a = storeAnimBtn.get()) a->setEnabled(true);
             playParticles(storeParticles);
             playSfx(openingSound.get());
+            showStoreTutorial();
             return;
         }
         if (day <= 3) return;
@@ -85,6 +88,7 @@ void mainMenu_zavrel::checkShopRegistration() {
             if (auto* a = shopAnimBtn.get()) a->setEnabled(true);
             playParticles(shopParticles);
             playSfx(openingSound.get());
+            showShopTutorial();
             return;
         }
         if (day <= 6) return;
@@ -99,7 +103,18 @@ void mainMenu_zavrel::checkShopRegistration() {
 void mainMenu_zavrel::setStudioShown(bool shown) {
     setShown(guessImage, shown);
     if (auto* c = currentCustomer()) c->setActive(shown);
-    setShown(flagsBtn, shown);
+}
+
+void mainMenu_zavrel::setFlagsButtonShown(bool shown) {
+    eng::Animator* fa = flagsBtn.get();
+    if (!fa) return;
+    if (!shown) {
+        flagsHiddenByPanel_ = fa->gameObject().activeSelf();
+        fa->gameObject().setActive(false);
+    } else if (flagsHiddenByPanel_) {
+        fa->gameObject().setActive(true);
+        flagsHiddenByPanel_ = false;
+    }
 }
 
 void mainMenu_zavrel::showFadeScreen() {
@@ -123,6 +138,7 @@ void mainMenu_zavrel::showFadeScreen() {
 // The gallery, the tool shop and the decor store open themselves behind the hub's fade,
 // with their own gates; without them a press only says so in the button's bubble.
 void mainMenu_zavrel::openCatalogPanel() {
+    hideFlagsTutorial();
     if (panels.openCatalog) return panels.openCatalog();
     clickSound();
     showCatalogSpeechText();
@@ -136,6 +152,7 @@ void mainMenu_zavrel::openShopPanel() {
 }
 
 void mainMenu_zavrel::storeBtnFun() {
+    hideFlagsTutorial();
     if (panels.openStore) return panels.openStore();
     clickSound();
     showStoreSpeechText();
@@ -172,13 +189,23 @@ void mainMenu_zavrel::showCatalogSpeechText() { showSpeechBubble(gallery_speechT
 void mainMenu_zavrel::showShopSpeechText() { showSpeechBubble(shop_speechText.get()); }
 void mainMenu_zavrel::showStoreSpeechText() { showSpeechBubble(store_speechText.get()); }
 
+// The overlay dims the studio and the ring moves onto the button to press. The overlay
+// takes no input, so the button under the ring still works; opening the gallery or the
+// decor store puts the overlay away, the tool shop does when it closes.
 void mainMenu_zavrel::showTutorial(eng::GameObject* focus) {
     eng::Image* overlay = shopTutorial.get();
     if (!overlay) return;
     overlay->gameObject().setActive(true);
     eng::tween::fade(*overlay, 0.784f, 0.5f);
     eng::GameObject* ring = tutorialFocusPoint.get();
-    if (ring && focus) eng::tween::move(ring->transform(), focus->transform().position(), 0.5f);
+    if (!ring || !focus) return;
+    ring->setActive(true);
+    ring->transform().setLocalScale({1, 1, 1});
+    if (auto* img = tutorialFocusPoint_Sprite.get()) {
+        img->gameObject().setActive(true);
+        eng::tween::fade(*img, kFocusRingAlpha, 0.5f);
+    }
+    eng::tween::move(ring->transform(), focus->transform().position(), 0.5f);
 }
 
 void mainMenu_zavrel::showStoreTutorial() { showTutorial(storeFocusPoint.get()); }
@@ -195,7 +222,7 @@ void mainMenu_zavrel::showSettingPanal() {
 void mainMenu_zavrel::removeAdsBtnFun() {
     eng::Prefs::setInt(keys::RemoveAdsBuyForZavrel, 1);
     eng::Prefs::setInt(keys::RemoveAdsOnly, 1);
-    if (auto* ads = AdsManager::Instance.get()) ads->HideBigBannnerAll();
+    if (auto* ads = AdsManager::Instance.get()) ads->HideBannerAll();
 }
 
 void mainMenu_zavrel::changeChrPosses() {
