@@ -1,5 +1,7 @@
 #include "engine/assets/Bitmap.h"
 
+#include <png.h>
+
 #include <cairo.h>
 
 #include <algorithm>
@@ -183,14 +185,33 @@ bool Bitmap::savePng(const std::string& path, std::string* error) const {
     return true;
 }
 
+// Read with libpng straight into RGBA: the stored (straight) colour comes out as it is,
+// without the premultiply and back that reading through a cairo surface costs, which
+// made decoding an atlas page a visible part of the first frame.
 std::optional<Bitmap> Bitmap::loadPng(const std::string& path, std::string* error) {
-    cairo_surface_t* surface = cairo_image_surface_create_from_png(path.c_str());
-    cairo_status_t status = cairo_surface_status(surface);
-    std::optional<Bitmap> out;
-    if (status == CAIRO_STATUS_SUCCESS) out = CairoPixels::toBitmap(surface);
-    cairo_surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS) {
-        report("cannot read PNG " + path + ": " + cairo_status_to_string(status), error);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) {
+        report("cannot read PNG " + path + ": " + image.message, error);
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    constexpr png_uint_32 kMaxSide = 1u << 14;
+    if (image.width == 0 || image.height == 0 || image.width > kMaxSide || image.height > kMaxSide) {
+        report("cannot read PNG " + path + ": unsupported size " + std::to_string(image.width) + " x " +
+                   std::to_string(image.height),
+               error);
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    Bitmap out;
+    out.width = static_cast<int>(image.width);
+    out.height = static_cast<int>(image.height);
+    out.rgba.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, out.rgba.data(), 0, nullptr)) {
+        report("cannot read PNG " + path + ": " + image.message, error);
+        png_image_free(&image);
         return std::nullopt;
     }
     return out;
