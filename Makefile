@@ -31,7 +31,7 @@ test: deps
 	ctest --preset dev -j $(JOBS)
 
 bench: build
-	./scripts/install-deps.sh --bench
+	./scripts/install-deps.sh --bench || echo "bench: the benchmark tools could not be installed; going on without them"
 	for b in build/release/*_bench; do $$b; done
 	./bench/run.sh build/release
 
