@@ -32,6 +32,7 @@ std::string usage() {
            "  --shot-every S        seconds between screenshots (default 1)\n"
            "  --log-scenes          print 'scene: <name>' for every loaded scene\n"
            "  --scene NAME          start in scene NAME instead of \"Splash\" (e.g. CutScene)\n"
+           "  --first-frame         quit right after the first frame is drawn (presented, with a window)\n"
            "  --dump-prefs          print the saved game as one JSON object (after the run, if any)\n"
            "  --set-pref KEY=VALUE  store a value before start (integers as int); repeatable\n"
            "  --autoplay            the game plays itself through simulated pointer input\n"
@@ -56,6 +57,7 @@ ParseResult parseCommandLine(int argc, char** argv) {
         std::string v;
         if (a == "--headless") o.headless = true;
         else if (a == "--log-scenes") o.logScenes = true;
+        else if (a == "--first-frame") o.firstFrame = true;
         else if (a == "--dump-prefs") o.dumpPrefs = true;
         else if (a == "--autoplay") o.autoplay = true;
         else if (a == "--help" || a == "-h") o.help = true;

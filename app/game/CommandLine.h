@@ -23,6 +23,7 @@ struct Options {
     std::optional<int> days;            // stop once this many days are complete
     bool help = false;
     bool verbose = false;
+    bool firstFrame = false;            // quit right after the first frame (start-up timing)
 };
 
 struct ParseResult {

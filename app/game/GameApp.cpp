@@ -217,6 +217,7 @@ int runGame(const Options& o) {
             if (autoplay) autoplay->tick();
             engine.step();
             if (shots) shots->tick();
+            if (o.firstFrame) break;
         }
     } else {
         auto last = std::chrono::steady_clock::now();
@@ -227,6 +228,7 @@ int runGame(const Options& o) {
             if (autoplay) autoplay->tick();
             engine.step(dt);
             if (shots) shots->tick();
+            if (o.firstFrame) break;
             // Keep to the target frame rate when the display does not (no vsync).
             int fps = eng::Time::targetFrameRate() > 0 ? eng::Time::targetFrameRate() : 60;
             auto frameEnd = now + std::chrono::microseconds(1000000 / fps);
