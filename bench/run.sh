@@ -45,7 +45,7 @@ figure() {
   printf 'figure: %-44s %10s %-3s target %s %s: %s\n' "$1" "$2" "$3" "$([ "$5" = lower ] && echo "<=" || echo ">=")" "$4" "$ok"
 }
 
-echo "bench: $(date -u +%Y-%m-%d) on $(nproc) cores, medians of $runs runs"
+echo "bench: $(date -u +%Y-%m-%d) on $(nproc) cores (load average $(cut -d" " -f1 /proc/loadavg)), medians of $runs runs"
 figure "cold start to first frame, headless" "$(median_ms "$game" --headless --first-frame)" ms 100 lower
 figure "  same, pinned to 2 cores" "$(median_ms taskset -c 0,1 "$game" --headless --first-frame)" ms 100 lower
 figure "cold start to first present, windowed" "$(median_ms "$game" --first-frame)" ms 150 lower
