@@ -200,7 +200,7 @@ void buildFindEmojiScene(eng::Scene& scene) {
     c.endSound = sound(clock, "whoosh");
 
     // Hint.
-    auto& hint = ui::iconButton(shaker, "HintBtn", "ui/btn_round_green", "ui/icon_star_rate", {420, -740}, 120,
+    auto& hint = ui::iconButton(shaker, "HintBtn", "ui/btn_round_green", "ui/icon_star_rate", {420, -710}, 120,
                                 call(&game::MixEmojieFindMatchController::HintBtnClick));
     hint.setInteractable(false);
     ui::image(hint.gameObject(), "video", "ui/icon_video", {40, 40}, {56, 56});
