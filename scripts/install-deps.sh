@@ -9,6 +9,7 @@ PACKAGES=(
   librsvg2-dev libcairo2-dev libpng-dev libpugixml-dev libsqlite3-dev nlohmann-json3-dev
   fonts-dejavu-core fonts-noto-color-emoji
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev python3
 )
 # --bench: also what `make bench` uses to measure (process timing, the peer engine).
 if [ "${1:-}" = "--bench" ]; then PACKAGES+=(time godot3-server); fi
