@@ -6,6 +6,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Input.h"
 #include "game/AutoplayDrawing.h"
+#include "game/AutoplayEmoji.h"
 #include "game/AutoplayHub.h"
 #include "game/AutoplayRemoval.h"
 #include "game/core/PrefKeys.h"
@@ -18,6 +19,7 @@ namespace app {
 struct Autoplay::Impl {
     Impl(eng::Input& in, std::uint64_t s) : hub(in), seed(s) {}
     AutoplayDrawing drawing;
+    AutoplayEmoji emoji;
     AutoplayRemoval removal;
     AutoplayHub hub;
     std::uint64_t seed;
@@ -34,6 +36,11 @@ void Autoplay::tick() {
     if (day != impl_->seededDay) {
         impl_->seededDay = day;
         eng::Random::seed(impl_->seed * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(day));
+    }
+    // The day-2 visit of the emoji games takes the frames it needs, first.
+    if (impl_->emoji.wantsControl()) {
+        impl_->emoji.tick();
+        return;
     }
     if (AutoplayDrawing::active()) {
         // A removal level first hands the drawing scene to the removal module.

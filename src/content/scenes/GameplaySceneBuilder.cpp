@@ -285,6 +285,13 @@ void buildGameplayScene(eng::Scene& scene) {
                                  },
                                  ui::kTopLeft);
     skipB.gameObject().rect().setPivot({0, 1});
+    // The way to the emoji games while drawing.
+    auto& mixB = ui::iconButton(topBar, "mixEmojiBtn", "ui/btn_round_pink", "logo/Smiley", {30, -310}, 110,
+                                [ctl = eng::Ref<game::GameplayScript>(&g)] {
+                                    if (auto* c = ctl.get()) c->LoadEmojiMix();
+                                },
+                                ui::kTopLeft);
+    mixB.gameObject().rect().setPivot({0, 1});
 
     // The hold-to-sketch button and its first-day hint.
     auto& sketchImg = ui::image(gameUi, "drawSketchBtn", "gameplay/btn_sketch", {0, 190}, {260, 260}, ui::kBottom);
