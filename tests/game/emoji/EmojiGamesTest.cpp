@@ -137,7 +137,21 @@ TEST_F(EmojiGames, MixTutorialLetsOnlyItsStepThrough) {
     drag(named("rightReel", "viewport"), *find("mergBtn"));
     run(2.5f);
     EXPECT_EQ(t->myIndex, 2);
+    drag(named("leftReel", "viewport"), *find("mergBtn"));
+    run(2.5f);
+    ASSERT_EQ(t->myIndex, 3);
+    drag(named("rightReel", "viewport"), *find("mergBtn"));
+    // Even a reward-marked pair merges in the tutorial: nothing else can be pressed.
+    Prefs::setInt(keys::LeftScReward, 1);
+    run(4);
+    ASSERT_EQ(t->myIndex, 4);
+    tap(*find("mergBtn"));
+    EXPECT_TRUE(game::MixEmojieController::Instance->merging());
+    run(6);
+    EXPECT_EQ(t->myIndex, 5);
     EXPECT_EQ(Prefs::getInt(keys::isAllTutorialDone_MixEmoji), 0);
+    tap(*find("drawBtn"));
+    EXPECT_EQ(Prefs::getInt(keys::isAllTutorialDone_MixEmoji), 1);
 }
 
 TEST_F(EmojiGames, BackKeyAsksBeforeLeavingAndStayGoesOn) {
