@@ -58,7 +58,9 @@ void tutorialScript::start() {
     touch(leftScrollRect.get(), false);
     touch(rightScrollRect.get(), false);
     if (auto* g = myCanvasGroup.get()) {
+        // The screen dims at once: it must not look open while it already blocks input.
         g->gameObject().setActive(true);
+        g->setAlpha(1);
         raise(&g->gameObject());
     }
     for (auto* b : {mixBtn.get(), drawBtn.get(), findBtn.get()})
@@ -112,6 +114,14 @@ void tutorialScript::showTutorial(int index) {
     if (eng::GameObject* b = eng::at(buttons, index)) {
         b->setActive(true);
         raise(b);  // the step's button sits above the dimming
+    }
+    // The tutorial's merge is free: a reward-marked pair would otherwise wait for a video
+    // the player may not be able to get, with everything else covered.
+    if (index == kMergeStep) {
+        eng::Prefs::setInt(keys::LeftScReward, 0);
+        eng::Prefs::setInt(keys::RightScReward, 0);
+        if (auto* m = mix.get())
+            if (auto* badge = m->mergRewardIconObject.get()) badge->setActive(false);
     }
     // The shuffle steps lift their reel (its touch target stays off, so only the reel's
     // shuffle button takes a tap).
@@ -228,14 +238,24 @@ void tutorialScript::update() {
 
 void tutorialScript::mergeBtnFun() {
     if (!isTutorial || !waiting_ || myIndex != kMergeStep) return;
-    if (auto* g = myCanvasGroup.get()) eng::tween::fade(*g, 0.0f, 0.25f);
+    if (auto* m = mix.get(); m && !m->merging()) return;  // no merge started: the step stays
+    // The merge holds the screen's input itself; the overlay steps aside until the next step.
+    fadeOverlayOut(0.25f);
     hideStep();
     watchingMerge_ = true;
     mergeSeenRunning_ = false;
 }
 
-void tutorialScript::closeTutorial(const std::string&) {
-    if (auto* g = myCanvasGroup.get()) eng::tween::fade(*g, 0.0f, 0.23f);
+void tutorialScript::closeTutorial(const std::string&) { fadeOverlayOut(0.23f); }
+
+// A faded overlay must not keep catching presses: it is switched off when the fade ends.
+void tutorialScript::fadeOverlayOut(float seconds) {
+    eng::CanvasGroup* g = myCanvasGroup.get();
+    if (!g) return;
+    eng::Ref<eng::GameObject> o(g->gameObject());
+    eng::tween::fade(*g, 0.0f, seconds).onComplete([o] {
+        if (auto* obj = o.get()) obj->setActive(false);
+    });
 }
 
 void tutorialScript::ChnageOrdertransitionBtnsFun() {

@@ -137,7 +137,21 @@ TEST_F(EmojiGames, MixTutorialLetsOnlyItsStepThrough) {
     drag(named("rightReel", "viewport"), *find("mergBtn"));
     run(2.5f);
     EXPECT_EQ(t->myIndex, 2);
+    drag(named("leftReel", "viewport"), *find("mergBtn"));
+    run(2.5f);
+    ASSERT_EQ(t->myIndex, 3);
+    drag(named("rightReel", "viewport"), *find("mergBtn"));
+    // Even a reward-marked pair merges in the tutorial: nothing else can be pressed.
+    Prefs::setInt(keys::LeftScReward, 1);
+    run(4);
+    ASSERT_EQ(t->myIndex, 4);
+    tap(*find("mergBtn"));
+    EXPECT_TRUE(game::MixEmojieController::Instance->merging());
+    run(6);
+    EXPECT_EQ(t->myIndex, 5);
     EXPECT_EQ(Prefs::getInt(keys::isAllTutorialDone_MixEmoji), 0);
+    tap(*find("drawBtn"));
+    EXPECT_EQ(Prefs::getInt(keys::isAllTutorialDone_MixEmoji), 1);
 }
 
 TEST_F(EmojiGames, BackKeyAsksBeforeLeavingAndStayGoesOn) {
@@ -279,6 +293,40 @@ TEST_F(EmojiPuzzle, FirstPlayOpensOnePairAtATime) {
     drag(level.leftGridItems[0]->gameObject(), right(level, 0)->gameObject());
     EXPECT_TRUE(touchable(1));
     EXPECT_FALSE(touchable(0));
+}
+
+TEST_F(EmojiPuzzle, TwoPictureLevelIsSolvedOnlyByTheRightPair) {
+    Prefs::setInt(keys::zavrelCurrentLevel, 3);
+    Prefs::setInt(keys::emojiPuzzleLevel, 2);  // the third file: a two-picture level
+    load(game::scenes::PuzzleEmoji);
+    run(0.5f);
+    tap(named("cointBoxDialog", "okBtn"));
+    run(0.5f);
+    auto* two = game::PuzzleEmojiLevelTwoPicMatch::instance.get();
+    ASSERT_TRUE(two);
+    game::puzzleCellScript *right1 = nullptr, *wrong = nullptr;
+    for (auto& c : two->leftGridItems) (c->serialNumber == 1 ? right1 : wrong) = c.get();
+    ASSERT_TRUE(right1 && wrong);
+    // A wrong picture in one frame and a right one in the other: played again, unpaid.
+    drag(wrong->gameObject(), two->rightGridItems[0]->gameObject());
+    drag(right1->gameObject(), two->rightGridItems[1]->gameObject());
+    EXPECT_EQ(two->TriggermatchObject.size(), 2u);
+    EXPECT_FALSE(two->isLevelPassOrFaield());
+    run(4);
+    EXPECT_EQ(Prefs::getInt(keys::emojiPuzzleLevel), 2);
+    EXPECT_EQ(coins(), 0);
+    // The same level again: the two right pictures solve it.
+    two = game::PuzzleEmojiLevelTwoPicMatch::instance.get();
+    ASSERT_TRUE(two);
+    std::vector<game::puzzleCellScript*> rights;
+    for (auto& c : two->leftGridItems)
+        if (c->serialNumber == 1) rights.push_back(c.get());
+    ASSERT_EQ(rights.size(), 2u);
+    drag(rights[0]->gameObject(), two->rightGridItems[0]->gameObject());
+    drag(rights[1]->gameObject(), two->rightGridItems[1]->gameObject());
+    run(0.5f);
+    EXPECT_EQ(Prefs::getInt(keys::emojiPuzzleLevel), 3);
+    EXPECT_EQ(coins(), 15);
 }
 
 }  // namespace
