@@ -7,6 +7,7 @@
 #include "engine/platform/Input.h"
 #include "game/AutoplayAds.h"
 #include "game/AutoplayDrawing.h"
+#include "game/AutoplayEmoji.h"
 #include "game/AutoplayHub.h"
 #include "game/AutoplayRemoval.h"
 #include "game/core/PrefKeys.h"
@@ -19,6 +20,7 @@ namespace app {
 struct Autoplay::Impl {
     Impl(eng::Input& in, std::uint64_t s) : hub(in), seed(s) {}
     AutoplayDrawing drawing;
+    AutoplayEmoji emoji;
     AutoplayRemoval removal;
     AutoplayHub hub;
     AutoplayAds ads;
@@ -38,6 +40,11 @@ void Autoplay::tick() {
         eng::Random::seed(impl_->seed * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(day));
     }
     if (impl_->ads.tick()) return;  // an ad, a store panel or a reward on its way comes first
+    // The day-2 visit of the emoji games takes the frames it needs, first.
+    if (impl_->emoji.wantsControl()) {
+        impl_->emoji.tick();
+        return;
+    }
     if (AutoplayDrawing::active()) {
         // A removal level first hands the drawing scene to the removal module.
         if (AutoplayRemoval::wantsControl()) impl_->removal.tick();

@@ -48,6 +48,16 @@ inline constexpr const char* IsSpecialLvlPlayed = "IsSpecialLvlPlayed";
 inline constexpr const char* RewardOnMix = "RewardOnMix";
 inline constexpr const char* LeftScReward = "LeftScReward";
 inline constexpr const char* RightScReward = "RightScReward";
+// Emoji games: tutorials done, first starts, the puzzle hub and the puzzle levels solved
+// (both puzzle kinds together; the next level to play is this count modulo the level list).
+inline constexpr const char* isAllTutorialDone_MixEmoji = "isAllTutorialDone_MixEmoji";
+inline constexpr const char* isAllTutorialDone_FindEmoji = "isAllTutorialDone_FindEmoji";
+inline constexpr const char* MixEmojiGameplayStart = "MixEmojiGameplayStart";
+inline constexpr const char* IsMergeGameplayStart = "IsMergeGameplayStart";
+inline constexpr const char* FindEmojiGameplayStart = "FindEmojiGameplayStart";
+inline constexpr const char* isMergeBtnClickFirstTime = "isMergeBtnClickFirstTime";
+inline constexpr const char* isFantasyLevelPlayed = "isFantasyLevelPlayed";
+inline constexpr const char* emojiPuzzleLevel = "emojiPuzzleLevel";
 // Remote tests, routing, review
 inline constexpr const char* directGameplay = "directGameplay";
 inline constexpr const char* ForceWorking = "ForceWorking";

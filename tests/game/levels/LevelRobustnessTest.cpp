@@ -161,5 +161,28 @@ TEST(LevelRobustness, HugeNumbersAreRefusedOrTamed) {
     }
 }
 
+// A whole tattoo scaled down to a speck still reads, but nobody could finish it: a warning
+// says so (or, smaller still, the level is refused).
+TEST(LevelRobustness, ADrawingTooSmallToPlayIsWarnedAbout) {
+    const std::string svg = sample("main/0.svg");
+    const std::string json = sample("main/0.json");
+    size_t open = svg.find('>', svg.find("<svg")) + 1, close = svg.rfind("</svg>");
+    for (const char* scale : {"0.05", "0.001"}) {
+        SCOPED_TRACE(scale);
+        std::string small = svg.substr(0, open) + "<g transform=\"scale(" + scale + ")\">" +
+                            svg.substr(open, close - open) + "</g>" + svg.substr(close);
+        LevelLoadResult r = LevelFile::parse(small, &json, "main/0.svg");
+        if (!r.ok()) {
+            EXPECT_NE(r.error.find("too small"), std::string::npos) << r.error;
+            continue;
+        }
+        bool warned = false;
+        for (const auto& w : r.warnings) warned = warned || w.find("too small to play") != std::string::npos;
+        EXPECT_TRUE(warned);
+    }
+    LevelLoadResult normal = LevelFile::parse(svg, &json, "main/0.svg");
+    for (const auto& w : normal.warnings) EXPECT_EQ(w.find("too small"), std::string::npos) << w;
+}
+
 }  // namespace
 }  // namespace game
