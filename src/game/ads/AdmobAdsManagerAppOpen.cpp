@@ -122,7 +122,6 @@ void each(std::vector<MyBanner>& list, F f) {
     for (auto& b : list)
         if (AdmobBanner* s = b.Banner.get()) f(*s, b.BannerPosition);
 }
-bool bottom(BannerPos p) { return p == BannerPos::Bottom || p == BannerPos::BottomLeft || p == BannerPos::BottomRight; }
 }  // namespace
 
 void AdmobAdsManager::requestBanners_seperate() {

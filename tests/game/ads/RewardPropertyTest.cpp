@@ -130,8 +130,12 @@ TEST_F(RewardPropertyTest, TenThousandRandomSequencesPayEachGrantedRewardExactly
         }
         ASSERT_FALSE(facade->rewardPending()) << seq;
         EXPECT_LE(paid, 1) << "paid twice in sequence " << seq;
-        if (!shown) EXPECT_EQ(paid, 0) << "paid without a video in sequence " << seq;
-        if (paid) EXPECT_GT(rewardsSent, 0) << "paid without a grant in sequence " << seq;
+        if (!shown) {
+            EXPECT_EQ(paid, 0) << "paid without a video in sequence " << seq;
+        }
+        if (paid) {
+            EXPECT_GT(rewardsSent, 0) << "paid without a grant in sequence " << seq;
+        }
         EXPECT_FALSE(GameManager::isRewardedForVipClient) << "marker left set after sequence " << seq;
         EXPECT_EQ(eng::Time::timeScale(), 1.0f) << "game time left paused after sequence " << seq;
         sdk->current = {};
