@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "content/ads/InGameAdCounter.h"
 #include "content/levels/LevelTemplates.h"
 #include "content/scenes/GameplaySceneParts.h"
 #include "content/ui/ButtonFeel.h"
@@ -426,6 +427,7 @@ void buildGameplayScene(eng::Scene& scene) {
     buildGameplayTools(ctx);
     for (int i = 0; i < kColorButtons; ++i) buildColorButtonLock(ctx, g.colorBtns[i]->gameObject(), i);
     buildLevelCompleteScreen(ctx);
+    buildInGameAdCounter(ctx);
     shops::buildPenPicker(ctx);
     buildSettingsPanel(screens, false);
 }
