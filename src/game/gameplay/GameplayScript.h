@@ -6,7 +6,7 @@
 //   GameplayScript.cpp          scene start, level choice and placing, stage start, Next/skip
 //   GameplayScriptSketch.cpp    the sketch: pen, hold button, markers, zoom per spline
 //   GameplayScriptPainting.cpp  colours, painting steps, Next of a step
-//   GameplayScriptCleaning.cpp  spray, sponge, the finish
+//   GameplayScriptCleaning.cpp  spray, sponge, the finish (the work is in CleanStage)
 //   GameplayScriptControls.cpp  undo, restart, removal done buttons, navigation, gift box
 #pragma once
 
@@ -18,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/gameplay/CleanStage.h"
 #include "game/gameplay/GameplayHooks.h"
 #include "game/gameplay/LevelsManager.h"
 
@@ -237,6 +238,8 @@ public:
     void playSound(eng::AudioSource* src);
 
 private:
+    CleanStage clean_{*this};
+
     void zoomLevelTo(eng::Vec3 pos, eng::Vec3 scale, float seconds, std::function<void()> onScaled);
     void popIn(eng::GameObject* marker);
     void movePenToSplinePose(float seconds, std::function<void()> onArrive);
