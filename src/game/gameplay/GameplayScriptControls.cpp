@@ -83,7 +83,7 @@ void GameplayScript::clearCurrentData() {
     // 1. Back over a step whose colour is still awaited.
     if (auto* s = stepAt(currentStepIndexPainting); s && highlighterShown(*s)) {
         if (currentStepIndexPainting != 0 && blobsOf(*s) == 0) {
-            stopHighlighter(s->colorHighlighter.get(), 0.1f);
+            paint_.stopHighlighter(s->colorHighlighter.get(), 0.1f);
             show(s->solidImage.get(), false);
             showRef(s->colorHighlighter, false);
             show(s->maskImage.get(), false);
@@ -103,7 +103,7 @@ void GameplayScript::clearCurrentData() {
         show(s->actualPNG.get(), false);
         show(s->actualPNG_fill.get(), false);
         hideTips();
-        blinkHighlighter(s->colorHighlighter.get());
+        paint_.blinkHighlighter(s->colorHighlighter.get());
         if (pen) {
             pen->cancelThePaintingFun();
             pen->circlePositions_painting.clear();
@@ -115,7 +115,7 @@ void GameplayScript::clearCurrentData() {
         }
         assignColorToBtns();
         eng::Ref<GameplayScript> self(this);
-        slideColorsPanelIn([self] {
+        paint_.slideColorsPanelIn([self] {
             GameplayScript* g = self.get();
             if (!g) return;
             if (auto* u = g->undoBtn.get()) u->setInteractable(true);
@@ -162,7 +162,7 @@ void GameplayScript::undoSketch() {
         if (!lv.myPainting.empty() && currentStepIndexPainting < static_cast<int>(lv.myPainting.size())) {
             auto& step = lv.myPainting[currentStepIndexPainting];
             if (auto* h = step.colorHighlighter.get()) {
-                stopHighlighter(h, 0.1f);
+                paint_.stopHighlighter(h, 0.1f);
                 h->gameObject().setActive(false);
             }
         }
