@@ -175,7 +175,7 @@ void GameplayScript::undoSketch() {
     }
     for (auto* mk : {sp.startPoint.get(), sp.endPoint.get()})
         if (mk) {
-            setMarkerTrigger(mk, false);
+            sketch_.setMarkerTrigger(mk, false);
             mk->setActive(false);
         }
 
@@ -184,7 +184,7 @@ void GameplayScript::undoSketch() {
         GameplayScript* g = self.get();
         if (!g) return;
         if (auto* pen = g->DrawingPen.get()) pen->setActive(true);
-        g->movePenToSplinePose(0.25f, [self, resetProgressOnArrive] {
+        g->sketchStage().movePenToSplinePose(0.25f, [self, resetProgressOnArrive] {
             GameplayScript* g = self.get();
             LevelsManager* m = g ? g->manager() : nullptr;
             if (!m) return;
@@ -210,10 +210,10 @@ void GameplayScript::undoSketch() {
         if (auto* st = s.startPoint.get()) st->setActive(true);
         if (auto* e = s.endPoint.get()) {
             e->setActive(false);
-            setMarkerTrigger(e, false);
+            sketch_.setMarkerTrigger(e, false);
         }
-        showCurrentPath();
-        zoomLevelTo(s.zoomPosition, s.zoomScale, 0.25f, [self] {
+        sketch_.showCurrentPath();
+        sketch_.zoomLevelTo(s.zoomPosition, s.zoomScale, 0.25f, [self] {
             if (auto* g = self.get())
                 if (auto* u = g->undoBtn.get()) u->setInteractable(true);
         });
