@@ -7,7 +7,7 @@
 //   GameplayScriptSketch.cpp    the sketch: pen, hold button, markers, zoom per spline (in SketchStage)
 //   GameplayScriptPainting.cpp  colours, painting steps, Next of a step (the work is in PaintStage)
 //   GameplayScriptCleaning.cpp  spray, sponge, the finish (the work is in CleanStage)
-//   GameplayScriptControls.cpp  undo, restart, removal done buttons, navigation, gift box
+//   GameplayScriptControls.cpp  undo (in UndoControl), restart, removal done buttons, navigation, gift box
 #pragma once
 
 #include <functional>
@@ -21,6 +21,7 @@
 #include "game/gameplay/CleanStage.h"
 #include "game/gameplay/PaintStage.h"
 #include "game/gameplay/SketchStage.h"
+#include "game/gameplay/UndoControl.h"
 #include "game/gameplay/GameplayHooks.h"
 #include "game/gameplay/LevelsManager.h"
 
@@ -246,6 +247,7 @@ private:
     CleanStage clean_{*this};
     PaintStage paint_{*this};
     SketchStage sketch_{*this};
+    UndoControl undo_{*this};
 
     void hideDrawingControls();
     void undoSketch();
