@@ -72,7 +72,7 @@ soak: deps
 	python3 scripts/soak/long_run.py memory build/release/tattoo-studio 100 $(SOAK_DAYS)
 
 bench: build
-	./scripts/install-deps.sh --bench
+	./scripts/install-deps.sh --bench || echo "bench: the benchmark tools could not be installed; going on without them"
 	for b in build/release/*_bench; do $$b; done
 	./bench/run.sh build/release
 

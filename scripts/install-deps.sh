@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  librsvg2-dev libcairo2-dev libpugixml-dev libsqlite3-dev nlohmann-json3-dev
+  librsvg2-dev libcairo2-dev libpng-dev libpugixml-dev libsqlite3-dev nlohmann-json3-dev
   fonts-dejavu-core fonts-noto-color-emoji
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev python3

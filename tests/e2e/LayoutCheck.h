@@ -2,8 +2,8 @@
 // of overlay canvases, in the active and the persistent scene) and reports
 //   - a button or label that shows partly outside the play area's safe margin (one parked
 //     wholly outside the play area is hidden, not misplaced),
-//   - two buttons that overlap, a label lying over a button it does not belong to, and two
-//     labels running into each other,
+//   - two buttons that overlap, a label running over a button's edge, and two labels
+//     running into each other,
 //   - a label whose words cannot fit its box even at its smallest size.
 // Widgets under a modal layer (a later-drawn picture that covers them whole and takes
 // pointers, such as a panel's dim layer, or is opaque) are out of play and only checked for
@@ -29,6 +29,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/PointerEvent.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRaycaster.h"
 
 namespace layoutcheck {
 
@@ -194,14 +195,31 @@ inline std::vector<Item> collect(eng::SceneManager& scenes) {
 
 }  // namespace detail
 
-// The buttons a player can press now (shown, interactable, under no modal layer), by path,
-// with the design-space point to press.
+namespace detail {
+
+// What a press at the button's centre reaches: the button itself (or a part of it), or
+// the object that takes the press instead.
+inline eng::GameObject* pressReaches(const Item& it) {
+    eng::UiHit hit = eng::UiRaycaster::raycast(it.rect.center());
+    return hit ? hit.object : nullptr;
+}
+
+inline bool onScreen(const Item& it) {
+    eng::Vec2 c = it.rect.center();
+    return c.x > -540 && c.x < 540 && c.y > -960 && c.y < 960;
+}
+
+}  // namespace detail
+
+// The buttons a player can press now (shown on screen, interactable, under no modal layer,
+// and reached by a press at their centre), by path, with the design-space point to press.
 inline std::map<std::string, eng::Vec2> tappableButtons(eng::SceneManager& scenes) {
     std::map<std::string, eng::Vec2> out;
     for (const auto& it : detail::collect(scenes))
-        if (it.button && !it.covered)
+        if (it.button && !it.covered && detail::onScreen(it))
             if (auto* b = it.obj->get<eng::Button>(); b && b->isInteractable())
-                out.emplace(detail::pathOf(*it.obj), it.rect.center());
+                if (eng::GameObject* reached = detail::pressReaches(it); reached && detail::isAncestor(it.obj, reached))
+                    out.emplace(detail::pathOf(*it.obj), it.rect.center());
     return out;
 }
 
@@ -228,6 +246,9 @@ inline std::vector<Fault> check(eng::SceneManager& scenes) {
             if (i == j || b.covered || !(b.button || (a.label && b.label))) continue;
             if (a.button == b.button && j < i) continue;  // each pair of buttons (or labels) once
             if (detail::isAncestor(a.obj, b.obj) || detail::isAncestor(b.obj, a.obj)) continue;
+            // A label wholly on a button is its caption, even when it belongs to a badge
+            // laid over the button rather than to the button itself.
+            if (a.label && b.button && detail::inside(a.rect, b.rect, 2)) continue;
             eng::Rect o = detail::intersect(a.rect, b.rect);
             if (o.w <= kOverlapSlack || o.h <= kOverlapSlack) continue;
             out.push_back({detail::pathOf(*a.obj),

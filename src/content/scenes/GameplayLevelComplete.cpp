@@ -152,7 +152,7 @@ GameObject& buildPanel(GameObject& root, const std::string& name, const std::str
     GameObject& p = ui::rect(root, name, {0, 130}, {360, 440});
     p.add<eng::Image>("gameplay/lc_panel").setType(eng::Image::Type::Sliced);
     p.get<eng::Image>()->setRaycastTarget(false);
-    label(p, "title", title, 40, {0, 168}, {280, 54}, palette::purple);
+    label(p, "title", title, 40, {0, 150}, {270, 50}, palette::purple);
     return p;
 }
 
@@ -179,8 +179,8 @@ private:
 void buildPanels(GameObject& root, levelCompleteScreen& screen) {
     GameObject& todo = buildPanel(root, "toDoPanel", "REFERENCE");
     // The picture takes the level's art at its own pixel size; its holder fits it in.
-    GameObject& holder = ui::rect(todo, "pictureHolder", {0, -5}, {260, 260});
-    auto& picture = ui::image(holder, "toDoImage", "logo/studio_logo", {0, 0}, {260, 260});
+    GameObject& holder = ui::rect(todo, "pictureHolder", {0, -15}, {240, 240});
+    auto& picture = ui::image(holder, "toDoImage", "logo/studio_logo", {0, 0}, {240, 240});
     picture.setPreserveAspect(true);
     holder.add<FitInside>().picture = &picture;
     GameObject& done = buildPanel(root, "haveDonePanel", "YOURS");

@@ -427,18 +427,6 @@ void buildGameplayScene(eng::Scene& scene) {
     for (int i = 0; i < kColorButtons; ++i) buildColorButtonLock(ctx, g.colorBtns[i]->gameObject(), i);
     buildLevelCompleteScreen(ctx);
     shops::buildPenPicker(ctx);
-    if (!g.levelCompleteScreen) {
-        // Until the level complete screen is linked in: a plain "done" card back to the studio.
-        GameObject& done = ui::rect(screens, "levelCompleteScreen", {0, 0}, {1080, 1920});
-        done.setActive(false);
-        ui::block(done, "dim", {0, 0, 0, 0.45f});
-        GameObject& card = ui::rect(done, "card", {0, 0}, {900, 700});
-        card.add<eng::Image>("ui/panel").setType(eng::Image::Type::Sliced);
-        ui::text(card, "title", "Tattoo done!", 72, {0, 180}, {800, 120}, palette::ink);
-        ui::button(card, "noThanksBtn", "ui/btn_green", {0, -160}, {520, 130},
-                   [] { eng::Engine::get().scenes().loadScene(game::scenes::Hub); }, "Continue");
-        g.levelCompleteScreen = &done;
-    }
     buildSettingsPanel(screens, false);
 }
 

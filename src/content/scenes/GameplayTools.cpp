@@ -184,7 +184,7 @@ void buildSideReward(GameplaySceneContext& ctx, game::tattoUI& t) {
         t.SprayForReward.push_back(display("spray_" + std::to_string(i), "tools/spray_" + std::to_string(i)));
     for (int i = 1; i <= kSponges; ++i)
         t.SpunchForReward.push_back(display("spunch_" + std::to_string(i), "tools/sponge_" + std::to_string(i)));
-    auto& label = ui::text(root, "label", "TRY IT!", 34, {0, -80}, {170, 44}, palette::white);
+    auto& label = ui::text(root, "label", "TRY IT!", 34, {-12, -80}, {170, 44}, palette::white);
     label.setOutline(palette::purple, 4);
 }
 

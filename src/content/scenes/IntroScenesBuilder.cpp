@@ -151,14 +151,7 @@ void buildLogoSplashScene(eng::Scene& scene) {
     splash.logoSound = sound;
 
     // The loading animation, enabled by the logo animation once the group has faded in.
-    auto& loading = lg.group->add<eng::Animator>();
-    eng::Ref<eng::Image> spinRef(*lg.spinner), fillRef(*lg.fill);
-    loading.addState("loading", 2.0f, [spinRef, fillRef](eng::Animator& a) {
-        if (spinRef)
-            a.track(eng::tween::rotateLocal(spinRef->transform(), {0, 0, -360}, 0.8f).setEase(eng::Ease::Linear).setLoops(-1));
-        if (fillRef) a.track(eng::tween::fillAmount(*fillRef, 1.0f, 1.8f).setEase(eng::Ease::OutQuad));
-    });
-    loading.setEnabled(false);
+    eng::Animator& loading = addLoadingAnimation(lg, 2.0f);
     splash.loading_anim = loading;
 
     // The splash's own animation starts the logo and the app-open attempts, and its end

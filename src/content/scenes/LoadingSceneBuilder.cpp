@@ -54,6 +54,18 @@ LoadingGroup buildLoadingGroup(eng::GameObject& root, eng::Vec2 at) {
     return out;
 }
 
+eng::Animator& addLoadingAnimation(const LoadingGroup& lg, float length) {
+    auto& anim = lg.group->add<eng::Animator>();
+    eng::Ref<eng::Image> spinRef(*lg.spinner), fillRef(*lg.fill);
+    anim.addState("loading", length, [spinRef, fillRef, length](eng::Animator& a) {
+        if (spinRef)
+            a.track(eng::tween::rotateLocal(spinRef->transform(), {0, 0, -360}, 0.8f).setEase(eng::Ease::Linear).setLoops(-1));
+        if (fillRef) a.track(eng::tween::fillAmount(*fillRef, 1.0f, length - 0.2f).setEase(eng::Ease::OutQuad));
+    });
+    anim.setEnabled(false);
+    return anim;
+}
+
 void buildLoadingScene(eng::Scene& scene) {
     ensurePersistentManagers(scene);
     eng::GameObject& root = ui::canvas(scene, "LoadingCanvas", 0);
@@ -63,21 +75,10 @@ void buildLoadingScene(eng::Scene& scene) {
     loading.logo = buildLogoWordmark(root, {0, 290});
     LoadingGroup lg = buildLoadingGroup(root, {0, -560});
     loading.logo.loadingCanvasGroup = *lg.group->get<eng::CanvasGroup>();
-    eng::GameObject& group = *lg.group;
-    eng::Image& spinner = *lg.spinner;
-    eng::Image& fill = *lg.fill;
-
     // The loading animation, switched on by the logo animation; its end loads the scene.
-    auto& anim = group.add<eng::Animator>();
-    eng::Ref<eng::Image> spinRef(spinner), fillRef(fill);
-    anim.addState("loading", kLoadingLength, [spinRef, fillRef](eng::Animator& a) {
-        if (spinRef)
-            a.track(eng::tween::rotateLocal(spinRef->transform(), {0, 0, -360}, 0.8f).setEase(eng::Ease::Linear).setLoops(-1));
-        if (fillRef) a.track(eng::tween::fillAmount(*fillRef, 1.0f, kLoadingLength - 0.2f).setEase(eng::Ease::OutQuad));
-    });
+    eng::Animator& anim = addLoadingAnimation(lg, kLoadingLength);
     eng::Ref<game::loadingScene> l(loading);
     anim.addEvent("loading", kLoadingLength, [l] { if (l) l->loadTheScene(); });
-    anim.setEnabled(false);
 }
 
 }  // namespace content

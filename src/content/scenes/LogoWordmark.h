@@ -6,6 +6,7 @@
 #include "game/core/LogoAnimation.h"
 
 namespace eng {
+class Animator;
 class GameObject;
 class Image;
 }
@@ -22,5 +23,8 @@ struct LoadingGroup {
     eng::Image* fill = nullptr;        // the bar's fill, empty
 };
 LoadingGroup buildLoadingGroup(eng::GameObject& root, eng::Vec2 at);
+// The group's loading animation (the spinner turns, the bar fills over `length` seconds),
+// switched off until the logo animation enables it.
+eng::Animator& addLoadingAnimation(const LoadingGroup& group, float length);
 
 }  // namespace content

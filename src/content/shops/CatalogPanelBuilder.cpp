@@ -27,6 +27,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/gameplay/PaintedColours.h"
 #include "game/gameplay/ShapeRaster.h"
 #include "game/levels/LevelCatalog.h"
 #include "game/levels/LevelFile.h"
@@ -83,7 +84,7 @@ bool wasServed(const std::string& levelsDir, GalleryLevel g, const std::string& 
     const game::LevelData* level = readLevel(levelsDir, g);
     if (!level) return false;
     for (const game::PaintStep& step : level->painting)
-        if (eng::Prefs::hasKey(level->name + step.partName)) return true;
+        if (!game::PaintedColours::savedText(level->name, step.partName).empty()) return true;
     return g.folder == game::LevelFolder::Small && !level->spriteName.empty() &&
            eng::Prefs::getInt(level->spriteName) == 1;
 }

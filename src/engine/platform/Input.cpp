@@ -38,6 +38,8 @@ void Input::injectPointer(int id, PointerPhase phase, Vec2 position) {
 
 void Input::processFrame() {
     if (pump_) pump_();
+    back_ = backQueued_;
+    backQueued_ = false;
     for (Pointer& p : pointers_) p.downThisFrame = p.upThisFrame = false;
     frame_.clear();
     for (const PointerInput& e : queue_) {

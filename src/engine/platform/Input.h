@@ -71,6 +71,11 @@ public:
     bool pointerDownThisFrame(int id = 0) const;
     bool pointerUpThisFrame(int id = 0) const;
 
+    // The back key (a desktop's Escape, a phone's back button): queued like the pointers,
+    // seen for one frame.
+    void injectBack() { backQueued_ = true; }
+    bool backPressedThisFrame() const { return back_; }
+
     bool multiTouchEnabled() const { return multiTouch_; }
     void setMultiTouchEnabled(bool on) { multiTouch_ = on; }
 
@@ -95,6 +100,7 @@ private:
     std::vector<PointerInput> queue_, frame_;
     Pointer pointers_[kMaxPointers];
     bool multiTouch_ = true;
+    bool backQueued_ = false, back_ = false;
 };
 
 }  // namespace eng

@@ -391,7 +391,7 @@ void GameplayScript::painting_SubFun() {
     sendProgression("Complete", "Level" + std::to_string(dayNumber()));
     auto fixedAd = [&] {
         if (group == 4 && topLevelNum != 0)
-            if (auto* ads = AdsManager::Instance.get()) ads->ShowInterstitial_ADMOB_TIMER("in_game_ad");
+            if (auto* ads = AdsManager::Instance.get()) ads->SHOW_FIXED_AD_0_0_8("in_game_ad");
     };
     if (!m->isSoapPartCleaning) {
         fixedAd();

@@ -93,8 +93,8 @@ void mainMenu_zavrel::start() {
     int day = dayNumber();
     if (eng::Prefs::getInt(keys::isFlagsButtonDropped) == 1 && day >= 2) setFlagsButtonPlaced();
     if (forceWorking() == 2) {
-        if (day <= 3) greyScale_storeBtnFun();
-        if (day <= 6) greyScale_shopBtnFun();
+        if (day < kStoreOpenDay) greyScale_storeBtnFun();
+        if (day < kShopOpenDay) greyScale_shopBtnFun();
     }
 }
 

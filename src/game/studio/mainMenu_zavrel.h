@@ -236,6 +236,18 @@ private:
     void startDrawingScene();
     void setFlagsButtonPlaced();
     void tint(std::vector<eng::Ref<eng::GameObject>>& items, eng::Color c);
+    // The decor store and the tool shop open on these days in the gated test group.
+    static constexpr int kStoreOpenDay = 4, kShopOpenDay = 7;
+    struct Gate {
+        int openDay;
+        const char* doneKey;
+        std::vector<eng::Ref<eng::GameObject>>& items;
+        const eng::Ref<eng::ParticleSystem>& openParticles;
+        const eng::Ref<eng::ParticleSystem>& particles;
+        const eng::Ref<eng::Animator>& anim;
+        void (mainMenu_zavrel::*tutorial)();
+    };
+    void runGate(const Gate& g);
     bool sfxOn() const;
     void playSfx(eng::AudioSource* s) const;
     int forceWorking() const;

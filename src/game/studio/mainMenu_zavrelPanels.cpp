@@ -58,44 +58,37 @@ void mainMenu_zavrel::whiteScale_storeBtnFun() { tint(storeBtn_items, white_scal
 void mainMenu_zavrel::greyScale_shopBtnFun() { tint(shopBtn_items, grey_scale_obj); }
 void mainMenu_zavrel::whiteScale_shopBtnFun() { tint(shopBtn_items, white_scale_obj); }
 
-void mainMenu_zavrel::checkStoreRegistration() {
+// One gated button at a play-button reveal. In the gated test group it stays grey before
+// `openDay` and opens with its effect and tutorial on the first reveal of that day;
+// otherwise (and later) it is white and lively.
+void mainMenu_zavrel::runGate(const Gate& g) {
     int day = dayNumber();
     if (forceWorking() == 2) {
-        if (day == 4 && eng::Prefs::getInt(keys::IsStoreRegistrationDone) == 0) {
-            eng::Prefs::setInt(keys::IsStoreRegistrationDone, 1);
-            whiteScale_storeBtnFun();
-            playParticles(storeOpenParticles);
-            if (auto* a = storeAnimBtn.get()) a->setEnabled(true);
-            playParticles(storeParticles);
+        if (day == g.openDay && eng::Prefs::getInt(g.doneKey) == 0) {
+            eng::Prefs::setInt(g.doneKey, 1);
+            tint(g.items, white_scale_obj);
+            playParticles(g.openParticles);
+            if (auto* a = g.anim.get()) a->setEnabled(true);
+            playParticles(g.particles);
             playSfx(openingSound.get());
-            showStoreTutorial();
+            (this->*g.tutorial)();
             return;
         }
-        if (day <= 3) return;
+        if (day < g.openDay) return;
     }
-    whiteScale_storeBtnFun();
-    if (auto* a = storeAnimBtn.get()) a->setEnabled(true);
-    playParticles(storeParticles);
+    tint(g.items, white_scale_obj);
+    if (auto* a = g.anim.get()) a->setEnabled(true);
+    playParticles(g.particles);
+}
+
+void mainMenu_zavrel::checkStoreRegistration() {
+    runGate({kStoreOpenDay, keys::IsStoreRegistrationDone, storeBtn_items, storeOpenParticles, storeParticles,
+             storeAnimBtn, &mainMenu_zavrel::showStoreTutorial});
 }
 
 void mainMenu_zavrel::checkShopRegistration() {
-    int day = dayNumber();
-    if (forceWorking() == 2) {
-        if (day == 7 && eng::Prefs::getInt(keys::IsShopRegistrationDone) == 0) {
-            eng::Prefs::setInt(keys::IsShopRegistrationDone, 1);
-            whiteScale_shopBtnFun();
-            playParticles(shopOpenParticles);
-            if (auto* a = shopAnimBtn.get()) a->setEnabled(true);
-            playParticles(shopParticles);
-            playSfx(openingSound.get());
-            showShopTutorial();
-            return;
-        }
-        if (day <= 6) return;
-    }
-    whiteScale_shopBtnFun();
-    if (auto* a = shopAnimBtn.get()) a->setEnabled(true);
-    playParticles(shopParticles);
+    runGate({kShopOpenDay, keys::IsShopRegistrationDone, shopBtn_items, shopOpenParticles, shopParticles, shopAnimBtn,
+             &mainMenu_zavrel::showShopTutorial});
 }
 
 // ---------------------------------------------------------------- panels

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "engine/platform/Prefs.h"
+#include "engine/ui/RewardFly.h"
 #include "engine/ui/Text.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/Wallet.h"
 #include "game/core/dontDestroyScript.h"
+#include "game/emoji/OverLayCalling.h"
 #include "game/shop/decorStoreController.h"
 #include "game/shop/shopButtonOptions.h"
 #include "game/shop/shopController.h"
@@ -93,6 +95,10 @@ TEST_F(WalletInHubTest, AToolBoughtInTheShopShowsInTheCashBoxAtOnce) {
 
     shop.CallbackAfterWatchVideoForCash();
     EXPECT_EQ(cashBox(), "1100") << "the cash for a video shows too";
+    // ...and flies into the cash box.
+    auto* overlay = game::OverLayCalling::Instance.get();
+    ASSERT_TRUE(overlay && overlay->CoinsExample);
+    EXPECT_GT(overlay->CoinsExample->inFlight(game::OverLayCalling::kMoney), 0);
 }
 
 TEST_F(WalletInHubTest, ADecorUpgradeShowsInTheCashBoxAndEveryRowFollowsTheWallet) {

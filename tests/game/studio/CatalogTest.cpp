@@ -18,6 +18,7 @@
 #include "game/core/PrefKeys.h"
 #include "game/core/SceneNames.h"
 #include "game/core/loadingScene.h"
+#include "game/gameplay/PaintedColours.h"
 #include "game/levels/LevelCatalog.h"
 #include "game/levels/LevelFile.h"
 #include "game/studio/TransitionButtonsOrder.h"
@@ -52,11 +53,11 @@ protected:
     }
     // The drawing scene saved a colour for every part of that level, as it does when the
     // level is painted.
-    static void paint(game::LevelFolder folder, int index, const std::string& colour = "200,100,50") {
+    static void paint(game::LevelFolder folder, int index, eng::Color colour = {0.8f, 0.4f, 0.2f, 1}) {
         game::LevelLoadResult r =
             game::LevelFile::load(game::LevelCatalog::levelPath(std::string(TS_ASSET_DIR) + "/levels", folder, index));
         ASSERT_TRUE(r.ok()) << r.error;
-        for (const auto& step : r.level->painting) eng::Prefs::setString(r.level->name + step.partName, colour);
+        for (const auto& step : r.level->painting) game::PaintedColours::save(r.level->name, step.partName, colour);
     }
     static void paintMain(int count) {
         for (int i = 0; i < count; ++i) paint(game::LevelFolder::Main, i);

@@ -380,4 +380,24 @@ TEST_F(HubTest, TheMenuKeepsAMarginAndNothingCoversTheTopBar) {
     }
 }
 
+// The first served tattoo sends the player to the gallery: the overlay dims the studio and
+// the ring sits on the gallery button, which still opens. Another panel puts the overlay
+// away, so none opens without its close control.
+TEST_F(HubTest, TheFirstServedTattooPointsAtTheGalleryWithoutTrappingAPanel) {
+    game::mainMenu_zavrel& m = open({.completed = 0, .level = 0, .customer = 0, .served = true});
+    ASSERT_TRUE(waitFor([&] { return dayIsReady(); }, 20));
+    ASSERT_TRUE(waitFor([&] { return shown(m.shopTutorial); }, 3)) << "the tutorial comes with the menu";
+    run(0.6f);
+    EXPECT_LT(eng::Vec3::distance(m.tutorialFocusPoint->transform().position(),
+                                  m.galleryFocusPoint->transform().position()),
+              1.0f);
+    EXPECT_FALSE(m.shopTutorial->raycastTarget()) << "the button under the ring stays pressable";
+
+    eng::Ref<eng::Button> flags(m.flagsBtn->gameObject().get<eng::Button>());
+    ASSERT_TRUE(waitFor([&] { return pressable(flags); }, 5));
+    m.flagsBtnFun();
+    EXPECT_FALSE(shown(m.shopTutorial));
+    ASSERT_TRUE(waitFor([&] { return shown(m.flagsPanelCloseBtn); }, 3)) << "the flags panel can be closed";
+}
+
 }  // namespace

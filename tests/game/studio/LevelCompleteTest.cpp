@@ -396,4 +396,17 @@ TEST_F(LevelCompleteTest, RateUsIsSkippedOnceReviewedAndDroppedWithoutAPanel) {
     waitForMeter();
 }
 
+TEST_F(LevelCompleteTest, TheGiftAtTheEndOfTheBarOpensTheClaimBox) {
+    openScreen(3);
+    waitForMeter();
+    ASSERT_TRUE(screen()->claimScreen);
+    EXPECT_FALSE(screen()->claimScreen->gameObject().activeSelf());
+    eng::GameObject* gift = screen()->gameObject().findDeep("giftIcon");
+    ASSERT_TRUE(gift);
+    tap(*gift);
+    run(0.3f);
+    EXPECT_TRUE(screen()->claimScreen->gameObject().activeInHierarchy());
+    EXPECT_NEAR(screen()->claimScreen->alpha(), 1.0f, 0.01f);
+}
+
 }  // namespace
