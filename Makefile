@@ -1,9 +1,11 @@
 # The two commands of the README:
 #   make play   build and play (a window; headless autoplay with screenshots when there is no display)
 #   make test   install what is missing, build (release and sanitizer builds) and run every test
-.PHONY: play test build deps bench clean
+.PHONY: play test build deps bench clean install uninstall
 
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
+APP_ID := org.tattoostudio.TattooStudio
 SHOTS ?= out/screenshots
 
 deps:
@@ -29,6 +31,18 @@ test: deps
 	cmake --preset dev >/dev/null
 	cmake --build --preset dev -j $(JOBS)
 	ctest --preset dev -j $(JOBS)
+
+# The desktop install (PREFIX, DESTDIR as usual); the game finds its data beside its binary.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install build/release --prefix "$(PREFIX)"
+
+uninstall:
+	rm -f "$(DESTDIR)$(PREFIX)/bin/tattoo-studio"
+	rm -rf "$(DESTDIR)$(PREFIX)/share/tattoo-studio"
+	rm -f "$(DESTDIR)$(PREFIX)/share/applications/$(APP_ID).desktop"
+	rm -f "$(DESTDIR)$(PREFIX)/share/metainfo/$(APP_ID).metainfo.xml"
+	rm -f "$(DESTDIR)$(PREFIX)"/share/icons/hicolor/*/apps/$(APP_ID).png
+	rm -f "$(DESTDIR)$(PREFIX)/share/icons/hicolor/scalable/apps/$(APP_ID).svg"
 
 bench: build
 	for b in build/release/*_bench; do $$b; done

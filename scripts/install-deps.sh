@@ -9,6 +9,7 @@ PACKAGES=(
   librsvg2-dev libcairo2-dev libpugixml-dev libsqlite3-dev nlohmann-json3-dev
   fonts-dejavu-core fonts-noto-color-emoji
   libgtest-dev libgmock-dev libbenchmark-dev
+  desktop-file-utils appstream
 )
 
 missing=()

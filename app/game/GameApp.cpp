@@ -17,6 +17,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/DataPaths.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/PrefsStore.h"
@@ -128,7 +129,7 @@ int runGame(const Options& o) {
     eng::AudioDevice::init(o.headless);
     eng::AudioDevice::hookInto(engine);
 
-    auto atlas = eng::AtlasCache::open(TS_ASSET_DIR, TS_ASSET_CACHE);
+    auto atlas = eng::AtlasCache::open(eng::DataPaths::get().assets, eng::DataPaths::get().assetCache);
 
     eng::Input input;
     std::unique_ptr<eng::Window> window;

@@ -5,6 +5,7 @@
 #include "content/scenes/GameplaySceneBuilder.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/shops/ShopBuilders.h"
+#include "engine/platform/DataPaths.h"
 #include "engine/core/Scene.h"
 #include "game/core/SceneNames.h"
 
@@ -26,7 +27,7 @@ void registerAll() {
         buildComingSoonScene(sc, "Emoji Puzzle", "Link the emojis that belong together. Opening soon!");
     });
     SceneManager::registerScene(s::LevelSelection, shops::buildLevelSelectionScene);
-    registerGameplayScene(std::string(TS_ASSET_DIR) + "/levels");
+    registerGameplayScene(eng::DataPaths::get().assets + "/levels");
 }
 
 }  // namespace content

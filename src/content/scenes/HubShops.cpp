@@ -6,6 +6,7 @@
 #include "content/shops/ShopBuilders.h"
 #include "content/ui/Palette.h"
 #include "content/ui/UiBuilder.h"
+#include "engine/platform/DataPaths.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/core/Scene.h"
@@ -23,15 +24,15 @@ namespace content {
 
 namespace {
 
-const std::string kAssets = TS_ASSET_DIR;
+std::string assetsDir() { return eng::DataPaths::get().assets; }
 
 // Reads the content tables once per process; a bad table falls back with a log line.
 void loadTables() {
     static bool loaded = false;
     if (loaded) return;
     loaded = true;
-    game::ToolCatalog::loadFrom(kAssets + "/data/shop_tools.json");
-    game::DecorCatalog::loadFrom(kAssets + "/data/decor.json");
+    game::ToolCatalog::loadFrom(assetsDir() + "/data/shop_tools.json");
+    game::DecorCatalog::loadFrom(assetsDir() + "/data/decor.json");
 }
 
 eng::GameObject& ownRoom(eng::GameObject& hubCanvas) {
@@ -93,7 +94,7 @@ HubShops addHubShops(HubShopsSetup& setup) {
         };
     panels.hub = setup.hooks;
 
-    game::catalogController& cat = shops::buildCatalogPanel(panelParent, kAssets + "/levels");
+    game::catalogController& cat = shops::buildCatalogPanel(panelParent, assetsDir() + "/levels");
     cat.hub = setup.hooks;
     panels.catalogPanel = cat.gameObject();
 
