@@ -38,6 +38,8 @@ void Input::injectPointer(int id, PointerPhase phase, Vec2 position) {
 
 void Input::processFrame() {
     if (pump_) pump_();
+    backThisFrame_ = backQueued_;
+    backQueued_ = false;
     for (Pointer& p : pointers_) p.downThisFrame = p.upThisFrame = false;
     frame_.clear();
     for (const PointerInput& e : queue_) {
@@ -101,6 +103,7 @@ void Input::reset() {
     queue_.clear();
     frame_.clear();
     for (Pointer& p : pointers_) p = Pointer{};
+    backQueued_ = backThisFrame_ = false;
 }
 
 }  // namespace eng

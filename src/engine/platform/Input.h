@@ -58,6 +58,9 @@ public:
     void injectPointer(int id, PointerPhase phase, Vec2 designPosition);
     // Runs at the start of every Input phase, before the queue is read (the window's pump).
     void setPump(std::function<void()> pump) { pump_ = std::move(pump); }
+    // The phone's back button (Escape on a keyboard): seen as backPressedThisFrame() on
+    // the next Input phase.
+    void injectBack() { backQueued_ = true; }
     // What the Input hook does: pump, then turn the queue into this frame's events.
     void processFrame();
 
@@ -70,6 +73,8 @@ public:
     Vec2 pointerPosition(int id = 0) const;
     bool pointerDownThisFrame(int id = 0) const;
     bool pointerUpThisFrame(int id = 0) const;
+
+    bool backPressedThisFrame() const { return backThisFrame_; }
 
     bool multiTouchEnabled() const { return multiTouch_; }
     void setMultiTouchEnabled(bool on) { multiTouch_ = on; }
@@ -95,6 +100,7 @@ private:
     std::vector<PointerInput> queue_, frame_;
     Pointer pointers_[kMaxPointers];
     bool multiTouch_ = true;
+    bool backQueued_ = false, backThisFrame_ = false;
 };
 
 }  // namespace eng
