@@ -1,7 +1,7 @@
 # The two commands of the README:
 #   make play   build and play (a window; headless autoplay with screenshots when there is no display)
 #   make test   install what is missing, build (release and sanitizer builds) and run every test
-.PHONY: play test build deps bench clean install uninstall
+.PHONY: play test build deps bench clean install uninstall web web-serve test-web
 
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
@@ -31,6 +31,22 @@ test: deps
 	cmake --preset dev >/dev/null
 	cmake --build --preset dev -j $(JOBS)
 	ctest --preset dev -j $(JOBS)
+	./scripts/test-web.sh
+
+# The browser build: build/web/ holds what a browser loads; its transferred size is printed.
+web: build
+	./scripts/build-web.sh
+
+# Serves build/web/ on this machine (WEB_HOST=0.0.0.0 to reach it from a phone on the LAN).
+WEB_HOST ?= 127.0.0.1
+WEB_PORT ?= 8080
+web-serve: web
+	@echo "Serving build/web on http://$(WEB_HOST):$(WEB_PORT)/ (Ctrl-C stops)"
+	cd build/web && python3 -m http.server $(WEB_PORT) --bind $(WEB_HOST)
+
+# Plays the browser build in headless Chromium by touch (skips when Chromium or Emscripten is missing).
+test-web: build
+	./scripts/test-web.sh
 
 # The desktop install (PREFIX, DESTDIR as usual); the game finds its data beside its binary.
 install: build

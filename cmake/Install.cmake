@@ -28,3 +28,7 @@ install(FILES ${CMAKE_SOURCE_DIR}/assets/logo/studio_logo.svg DESTINATION share/
 if(TS_BUILD_TESTS)
   add_test(NAME install.staged COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install/staged_install.sh ${CMAKE_BINARY_DIR})
 endif()
+
+# Draws level pictures as PNG for the browser build, which has no SVG drawing at run time.
+add_executable(picture-bake app/picture_bake.cpp)
+target_link_libraries(picture-bake PRIVATE eng_assets)
