@@ -6,7 +6,8 @@
 // 3. after a reload the saved game still has day one: "topLevelNumber" is 1 and the wallet
 //    holds what the day ended with;
 // 4. real touch gestures of the test's own: a drag neither scrolls nor zooms the page, and
-//    a tap on the hub's settings button opens the settings panel.
+//    a tap on the settings button opens the settings panel;
+// 5. the studio hub, reached by autoplay on the next day, is drawn.
 'use strict';
 const fs = require('fs');
 const http = require('http');
@@ -68,6 +69,14 @@ function watchConsole(page) {
   };
 }
 
+// The saved game as --dump-prefs prints it: a JSON object, one console line per line.
+async function readPrefs(log) {
+  const last = await log.wait(/^(\{\}|\})$/, 20000);
+  if (last === '{}') return {};
+  const start = log.lines.indexOf('{'), end = log.lines.indexOf('}', start);
+  return JSON.parse(log.lines.slice(start, end + 1).join('\n'));
+}
+
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 async function shot(page, name) {
@@ -116,7 +125,9 @@ async function main() {
     let firstFrame = false;
     while (Date.now() - t0 < 5000 && !firstFrame) {
       await sleep(250);
-      firstFrame = colourCount(await shot(page, 'first_frame.png')) > 8;
+      // The page's own loading line is gone once the game runs; then the canvas must show more than a background.
+      const running = await page.evaluate(() => document.getElementById('status').style.display === 'none');
+      firstFrame = running && colourCount(await shot(page, 'first_frame.png')) > 8;
     }
     check(firstFrame, `first frame drawn within 5 s (${Date.now() - t0} ms)`);
 
@@ -125,42 +136,46 @@ async function main() {
     check(colourCount(await shot(page, 'drawing_scene.png')) > 16, 'drawing scene screenshot shows the scene');
     const done = await log.wait(/^autoplay: days=/, 240000);
     check(/days=1/.test(done), `day one played by touch in the page: ${done}`);
-    const endJson = await log.wait(/^\{/, 10000);
-    const ended = JSON.parse(log.lines.slice(log.lines.indexOf(endJson)).join('\n').split('\n}')[0] + '\n}');
+    const ended = await readPrefs(log);
     check(ended.topLevelNumber === 1, 'day one complete when the run ended');
 
     // 3: reload; the saved game is read back from IndexedDB.
     log = watchConsole(page);
     await page.goto(base + '?dump-prefs', { waitUntil: 'load' });
-    const again = await log.wait(/^\{/, 20000);
-    const reread = JSON.parse(log.lines.slice(log.lines.indexOf(again)).join('\n').split('\n}')[0] + '\n}');
+    const reread = await readPrefs(log);
     check(reread.topLevelNumber === 1, `after a reload "topLevelNumber" is ${reread.topLevelNumber}`);
     check(reread.myWalletPoints === ended.myWalletPoints && ended.myWalletPoints > 0,
       `after a reload the wallet holds ${reread.myWalletPoints} (the day ended with ${ended.myWalletPoints})`);
 
-    // 4: the test's own touches on the hub.
+    // 4: the test's own touches, on the scene the saved game opens (no autoplay): the
+    // settings button sits at the top-left corner of the studio and the drawing scene alike.
     log = watchConsole(page);
     await page.goto(base + '?log-scenes', { waitUntil: 'load' });
-    await log.wait(new RegExp('^scene: ' + HUB), 60000);
+    await log.wait(new RegExp(`^scene: (${HUB}|${DRAWING})`), 60000);
     await sleep(4000);
     const client = await page.target().createCDPSession();
-    const hub = await shot(page, 'hub.png');
-    check(colourCount(hub) > 16, 'hub screenshot shows the studio');
-    const from = playAreaToPage(540, 1300), to = playAreaToPage(540, 700);
+    const from = playAreaToPage(540, 1500), to = playAreaToPage(540, 900);
     await touch(client, 'touchStart', [from]);
     for (let i = 1; i <= 8; i++) await touch(client, 'touchMove', [{ x: from.x, y: from.y + ((to.y - from.y) * i) / 8 }]);
     await touch(client, 'touchEnd', []);
     const view = await page.evaluate(() => ({ scrollY: window.scrollY, scale: window.visualViewport ? window.visualViewport.scale : 1 }));
     check(view.scrollY === 0 && view.scale === 1, `a drag neither scrolls nor zooms the page (scrollY ${view.scrollY}, scale ${view.scale})`);
     await sleep(1500);
-    const before = await shot(page, 'hub_before_tap.png');
+    const before = await shot(page, 'before_tap.png');
     const gear = playAreaToPage(90, 90);
     await touch(client, 'touchStart', [gear]);
     await sleep(80);
     await touch(client, 'touchEnd', []);
     await sleep(1500);
-    const after = await shot(page, 'hub_settings.png');
+    const after = await shot(page, 'settings_panel.png');
     check(changedFraction(before, after) > 0.2, 'a tap on the settings button opens the settings panel');
+
+    // 5: the studio hub, reached by autoplay after the second day.
+    log = watchConsole(page);
+    await page.goto(base + '?autoplay&days=3&seed=2&log-scenes', { waitUntil: 'load' });
+    await log.wait(new RegExp('^scene: ' + HUB), 120000);
+    await sleep(2500);
+    check(colourCount(await shot(page, 'hub.png')) > 16, 'hub screenshot shows the studio');
   } catch (e) {
     failures++;
     console.log('FAIL ' + e.message);
