@@ -1,7 +1,9 @@
 # The two commands of the README:
 #   make play   build and play (a window; headless autoplay with screenshots when there is no display)
 #   make test   install what is missing, build (release and sanitizer builds) and run every test
-.PHONY: play test build deps bench clean install uninstall web web-serve test-web
+#   make soak   the long probes of the saved game and the level reader (see README)
+#   make fuzz   each libFuzzer target for FUZZ_SECONDS (default 300)
+.PHONY: play test build deps bench clean soak fuzz fuzz-build install uninstall web web-serve test-web
 
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
@@ -31,6 +33,8 @@ test: deps
 	cmake --preset dev >/dev/null
 	cmake --build --preset dev -j $(JOBS)
 	ctest --preset dev -j $(JOBS)
+	$(MAKE) fuzz-build
+	ctest --preset fuzz -j $(JOBS)
 	./scripts/test-web.sh
 
 # The browser build: build/web/ holds what a browser loads; its transferred size is printed.
@@ -60,8 +64,47 @@ uninstall:
 	rm -f "$(DESTDIR)$(PREFIX)"/share/icons/hicolor/*/apps/$(APP_ID).png
 	rm -f "$(DESTDIR)$(PREFIX)/share/icons/hicolor/scalable/apps/$(APP_ID).svg"
 
+fuzz-build: deps
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS)
+
+# Each target fuzzes from its seed corpus into out/fuzz/<target> (new finds stay out of
+# the repository); a crash leaves its input in out/fuzz/ and fails the run.
+FUZZ_SECONDS ?= 300
+FUZZ_TARGETS = level_svg sidecar path tables prefs
+fuzz: fuzz-build
+	@mkdir -p out/fuzz
+	@for t in $(FUZZ_TARGETS); do \
+	  mkdir -p out/fuzz/$$t; \
+	  echo "fuzz_$$t: $(FUZZ_SECONDS) s"; \
+	  ./build/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
+	    -artifact_prefix=out/fuzz/$$t- -print_final_stats=1 out/fuzz/$$t fuzz/corpus/$$t 2>out/fuzz/$$t.log \
+	    || { tail -40 out/fuzz/$$t.log; exit 1; }; \
+	  grep -E "stat::number_of_executed_units|Done" out/fuzz/$$t.log | tr '\n' ' '; echo; \
+	done
+	@echo "fuzz: $(FUZZ_TARGETS): 0 crashes"
+
+# The long probes: a kill right after every commit of a run to day 5, random kills of a
+# long autoplay, mutated levels through level_check under the sanitizers, a long sanitizer
+# run and the release build's peak memory.
+SOAK_KILLS ?= 1000
+SOAK_MUTANTS ?= 3000
+SOAK_DAYS ?= 1000
+soak: deps
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS)
+	cmake --preset dev >/dev/null
+	cmake --build --preset dev -j $(JOBS)
+	TS_KILL_POINTS=all ./build/release/test_e2e --gtest_filter='SaveSafetyE2E.AKill*' | grep -E "kill at commit|PASSED|FAILED"
+	python3 scripts/soak/random_kills.py build/release/tattoo-studio $(SOAK_KILLS)
+	JOBS=$(JOBS) python3 scripts/soak/mutate_levels.py build/dev/level_check assets/levels $(SOAK_MUTANTS)
+	python3 scripts/soak/long_run.py sanitizer build/dev/tattoo-studio $(SOAK_DAYS)
+	python3 scripts/soak/long_run.py memory build/release/tattoo-studio 100 $(SOAK_DAYS)
+
 bench: build
+	./scripts/install-deps.sh --bench || echo "bench: the benchmark tools could not be installed; going on without them"
 	for b in build/release/*_bench; do $$b; done
+	./bench/run.sh build/release
 
 clean:
 	rm -rf build out

@@ -4,6 +4,7 @@
 // command line is wrong), so broken art never breaks the build.
 #include <cstdio>
 
+#include "emoji_glyphs.h"
 #include "engine/assets/AtlasCache.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +18,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "asset-baker: cannot write the cache at %s\n", argv[2]);
         return 1;
     }
+    app::EmojiBakeResult emoji = app::bakeEmojiGlyphs(argv[1], argv[2]);
+    if (!emoji.error.empty()) {
+        std::fprintf(stderr, "asset-baker: cannot write the emoji sheet: %s\n", emoji.error.c_str());
+        return 1;
+    }
+    std::printf("asset-baker: %d emoji pictures (%s)\n", emoji.glyphs, emoji.skipped ? "up to date" : "baked");
     std::printf("asset-baker: %d sprites on %d pages in %.0f ms (%s; %d drawn, %d reused, %d broken)\n",
                 stats.sprites, stats.pages, stats.ms, stats.skipped ? "up to date" : "baked",
                 stats.rasterised, stats.reused, stats.failed);

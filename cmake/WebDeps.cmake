@@ -21,6 +21,7 @@ ts_web_target(PkgConfig::SDL2 INCLUDE "/." "/SDL2"
   LIBS libSDL2_ttf.a libSDL2_image.a libSDL2_mixer.a libfreetype.a libSDL2.a)
 # No librsvg in the browser: cairo alone (the PNG pages and the paint areas).
 ts_web_target(PkgConfig::RSVG INCLUDE "/cairo" "/pixman-1" "/." LIBS libcairo.a libpixman-1.a libpng16.a libz.a)
+ts_web_target(PkgConfig::PNG INCLUDE "/." LIBS libpng16.a libz.a)
 ts_web_target(PkgConfig::SQLITE INCLUDE "/." LIBS libsqlite3.a)
 ts_web_target(pugixml::pugixml INCLUDE "/." LIBS libpugixml.a)
 # nlohmann-json is header-only: its folder alone, not the rest of the host's /usr/include.
@@ -33,7 +34,9 @@ add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)
 
 # One thread and no SVG drawing at run time: the web's stand-ins replace those two files.
 set(TS_EXCLUDE_eng_assets "/src/engine/assets/(SvgRasterizer|ParallelFor)\\.cpp$")
-set(TS_EXTRA_eng_assets ${CMAKE_SOURCE_DIR}/src/engine/web/*.cpp)
+set(TS_EXTRA_eng_assets ${CMAKE_SOURCE_DIR}/src/engine/web/assets/*.cpp)
+# What the browser's C library lacks.
+set(TS_EXTRA_eng_platform ${CMAKE_SOURCE_DIR}/src/engine/web/platform/*.cpp)
 # The C++ library of the packaged Emscripten has coroutines only as std::experimental.
 include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/web/compat)
 add_compile_options(-fcoroutines-ts -Wno-deprecated-experimental-coroutine)

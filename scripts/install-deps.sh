@@ -6,14 +6,17 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  librsvg2-dev libcairo2-dev libpugixml-dev libsqlite3-dev nlohmann-json3-dev
+  librsvg2-dev libcairo2-dev libpng-dev libpugixml-dev libsqlite3-dev nlohmann-json3-dev
   fonts-dejavu-core fonts-noto-color-emoji
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev python3
   desktop-file-utils appstream
   # the browser build and its test: Emscripten, the tools that build its libraries from
   # Debian's source packages, and a headless Chromium to play it in
   emscripten nodejs dpkg-dev tcl chromium
 )
+# --bench: also what `make bench` uses to measure (process timing, the peer engine).
+if [ "${1:-}" = "--bench" ]; then PACKAGES+=(time godot3-server); fi
 
 # `apt-get source` (scripts/build-web-deps.sh) needs deb-src lines; ours live in their own file.
 SRC_LIST=/etc/apt/sources.list.d/tattoo-studio-src.sources

@@ -146,7 +146,9 @@ bool AutoplayDrawing::paint(eng::Scene& scene) {
         return true;
     }
     std::vector<eng::Vec2> points;
+    // The drawing lives on its own carrier canvas, which survives scene loads.
     targets(scene.root(), "paintingColliders", points);
+    targets(eng::Engine::get().scenes().persistent().root(), "paintingColliders", points);
     return scrub(*penObj, points, 4, 25);
 }
 
@@ -156,6 +158,7 @@ bool AutoplayDrawing::clean(eng::Scene& scene, const char* toolName) {
     if (!tool || !shown(toolObj) || !tool->isStartPainting) return false;
     std::vector<eng::Vec2> foam;
     enabledFoam(scene.root(), foam);
+    enabledFoam(eng::Engine::get().scenes().persistent().root(), foam);
     // The tool's trigger sits on its own position, so it is dragged right onto each part.
     return scrub(*toolObj, foam, 10, 20);
 }

@@ -18,10 +18,15 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/core/GameManager.h"
 #include "game/core/dontDestroyScript.h"
+#include "engine/platform/Prefs.h"
+#include "game/shop/ToolCatalog.h"
 #include "game/shop/shopButtonOptions.h"
+#include "game/shop/decorStoreController.h"
 #include "game/shop/shopController.h"
+#include "game/shop/storeTupleData.h"
 #include "game/shop/unlockedColorScript.h"
 #include "game/studio/StudioProgress.h"
+#include "game/studio/catalogController.h"
 #include "game/studio/mainMenu_zavrel.h"
 
 namespace app {
@@ -63,6 +68,8 @@ struct AutoplayHub::Impl {
         int waitFrames;  // frames to wait before this one
     };
     enum class Shop { NotYet, Opening, ChooseGun, Buy, Select, Close, Done };
+    enum class Gallery { NotYet, Looking, Done };
+    enum class Decor { NotYet, Opening, Walls, Bought, Back, Done };
 
     eng::Input& input;
     std::deque<Touch> touches;
@@ -72,7 +79,10 @@ struct AutoplayHub::Impl {
     double restUntil = 0;
     int day = -1;
     Shop shop = Shop::NotYet;
+    Gallery gallery = Gallery::Done;
+    Decor decor = Decor::Done;
     double stepStarted = 0;
+    double galleryOpened = 0;
 
     // ---- fingers ----
     void tap(Vec2 at) {
@@ -120,6 +130,8 @@ struct AutoplayHub::Impl {
     bool flagsPanel(game::mainMenu_zavrel& hub);
     bool specialPanel(game::mainMenu_zavrel& hub);
     bool toolShop(game::mainMenu_zavrel& hub);
+    bool galleryVisit(game::mainMenu_zavrel& hub);
+    bool decorStore();
     bool playReady(const game::mainMenu_zavrel& hub) const;
 };
 
@@ -193,9 +205,23 @@ bool AutoplayHub::Impl::toolShop(game::mainMenu_zavrel& hub) {
                     continue;
                 if (!best || t->totalCashToUnlock < best->totalCashToUnlock) best = t;
             }
+            bool selectOnly = false;
             if (!best) {
-                setShop(Shop::Close);
-                return true;
+                // Nothing left to buy: a gun bought earlier but never selected (the game
+                // stopped in between) is selected now, so a resumed run ends as one that
+                // never stopped.
+                const auto& guns = game::ToolCatalog::current().guns();
+                int sel = eng::Prefs::getInt(game::ToolCatalog::indexKey(game::ToolKind::Gun));
+                const std::string selected = sel >= 0 && sel < static_cast<int>(guns.size()) ? guns[static_cast<size_t>(sel)].key : "";
+                for (auto* t : tools) {
+                    if (!t->isGun || !t->owned() || !t->isItemUnlockOnCash) continue;
+                    if (!best || t->totalCashToUnlock > best->totalCashToUnlock) best = t;
+                }
+                if (!best || best->key() == selected) {
+                    setShop(Shop::Close);
+                    return true;
+                }
+                selectOnly = true;
             }
             // Scroll the list until the gun's card is in view.
             if (auto* list = best->gameObject().getInParent<eng::ScrollRect>()) {
@@ -209,7 +235,7 @@ bool AutoplayHub::Impl::toolShop(game::mainMenu_zavrel& hub) {
                 }
             }
             tap(best->gameObject());
-            setShop(Shop::Buy);
+            setShop(selectOnly ? Shop::Select : Shop::Buy);
             return true;
         }
         case Shop::Buy:
@@ -243,11 +269,81 @@ bool AutoplayHub::Impl::toolShop(game::mainMenu_zavrel& hub) {
     }
 }
 
+// A look at the gallery: once it has faded in, a couple of seconds of looking, then close.
+bool AutoplayHub::Impl::galleryVisit(game::mainMenu_zavrel& hub) {
+    if (gallery != Gallery::Looking) return false;
+    game::catalogController* cat = game::catalogController::instance.get();
+    const bool open = cat && cat->gameObject().activeInHierarchy();
+    if (eng::Time::time() - galleryOpened > 10) {
+        eng::Log::warning("autoplay: the gallery did not answer; going on");
+        gallery = Gallery::Done;
+        return open;
+    }
+    if (!open) return true;  // still fading to it
+    auto* group = cat->gameObject().get<eng::CanvasGroup>();
+    if ((group && group->alpha() < 0.99f) || eng::Time::time() - galleryOpened < 3.5) return true;
+    if (eng::GameObject* close = cat->gameObject().find("closeBtn"); close && close->activeInHierarchy()) {
+        tap(*close);
+        gallery = Gallery::Done;
+    }
+    (void)hub;
+    return true;
+}
+
+// The decor store: the walls list, the wall upgrade when the cash covers it, a look at the
+// new style, back to the options and close.
+bool AutoplayHub::Impl::decorStore() {
+    if (decor == Decor::NotYet || decor == Decor::Done) return false;
+    game::decorStoreController* store = game::decorStoreController::instance.get();
+    eng::GameObject* close = store ? store->storeCloseBtn.get() : nullptr;
+    if (eng::Time::time() - stepStarted > 10) {
+        eng::Log::warning("autoplay: the decor store did not answer; going on");
+        decor = Decor::Done;
+        return store && store->isOpen();
+    }
+    if (!close || !close->activeInHierarchy()) return true;  // still coming in
+    auto next = [this](Decor d) {
+        decor = d;
+        stepStarted = eng::Time::time();
+    };
+    eng::GameObject* options = store->optionsPanel.get();
+    eng::GameObject* walls = store->wallPanel.get();
+    switch (decor) {
+        case Decor::Opening:
+            if (eng::GameObject* w = options ? options->find("option_WALLS") : nullptr; w && still(*options)) {
+                tap(*w);
+                next(Decor::Walls);
+            }
+            return true;
+        case Decor::Walls: {
+            if (!walls || !still(*walls)) return true;
+            game::storeTupleData* row = store->rows.empty() ? nullptr : store->rows.front().get();
+            eng::GameObject* cash = row ? row->bucksPanel.get() : nullptr;
+            if (cash && cash->activeInHierarchy()) tap(*cash);
+            next(Decor::Bought);
+            return true;
+        }
+        case Decor::Bought:
+            if (eng::Time::time() - stepStarted < 2.0) return true;
+            if (eng::GameObject* tick = store->tickBtn_scroller.get(); tick && tick->activeInHierarchy()) tap(*tick);
+            next(Decor::Back);
+            return true;
+        default:
+            if (options && !still(*options)) return true;
+            tap(*close);
+            decor = Decor::Done;
+            return true;
+    }
+}
+
 void AutoplayHub::Impl::decide(game::mainMenu_zavrel& hub) {
     int today = hub.dayNumber();
     if (today != day) {
         day = today;
         shop = day == 4 ? Shop::NotYet : Shop::Done;
+        // Day 2 starts with the first served tattoo in the gallery, where its tutorial points.
+        gallery = day == 2 ? Gallery::NotYet : Gallery::Done;
+        decor = day == 4 ? Decor::NotYet : Decor::Done;
     }
     if (game::GameManager::isPlayBtnClicked) return;  // on the way to the drawing scene
     // Nothing can be pressed through a fade; wait until the screen is clear again.
@@ -255,6 +351,8 @@ void AutoplayHub::Impl::decide(game::mainMenu_zavrel& hub) {
     if (auto* wallet = game::dontDestroyScript::instance.get())
         if (wallet->fadeScreenEffect && wallet->fadeScreenEffect->gameObject().activeInHierarchy()) return;
     if (toolShop(hub)) return;
+    if (galleryVisit(hub)) return;
+    if (decorStore()) return;
     if (flagsPanel(hub)) return;
     if (specialPanel(hub)) return;
 
@@ -263,6 +361,14 @@ void AutoplayHub::Impl::decide(game::mainMenu_zavrel& hub) {
         return;
     }
     if (!playReady(hub)) return;
+    if (gallery == Gallery::NotYet) {
+        if (eng::GameObject* g = hub.galleryBtn_new.get(); g && g->activeInHierarchy() && still(*g)) {
+            tap(*g);
+            gallery = Gallery::Looking;
+            galleryOpened = eng::Time::time();
+        }
+        return;
+    }
     if (day == 2) {
         eng::Animator* flags = hub.flagsBtn.get();
         eng::Button* b = flags ? flags->gameObject().get<eng::Button>() : nullptr;
@@ -278,6 +384,15 @@ void AutoplayHub::Impl::decide(game::mainMenu_zavrel& hub) {
         if (tools && tools->activeInHierarchy() && still(*tools)) {
             tap(*tools);
             setShop(Shop::Opening);
+        }
+        return;
+    }
+    if (decor == Decor::NotYet) {
+        eng::GameObject* store = hub.storeBtn_new.get();
+        if (store && store->activeInHierarchy() && still(*store)) {
+            tap(*store);
+            decor = Decor::Opening;
+            stepStarted = eng::Time::time();
         }
         return;
     }

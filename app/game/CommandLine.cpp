@@ -31,6 +31,8 @@ std::string usage() {
            "  --screenshots DIR     write PNGs at each scene load and every --shot-every seconds\n"
            "  --shot-every S        seconds between screenshots (default 1)\n"
            "  --log-scenes          print 'scene: <name>' for every loaded scene\n"
+           "  --scene NAME          start in scene NAME instead of \"Splash\" (e.g. CutScene)\n"
+           "  --first-frame         quit right after the first frame is drawn (presented, with a window)\n"
            "  --dump-prefs          print the saved game as one JSON object (after the run, if any)\n"
            "  --set-pref KEY=VALUE  store a value before start (integers as int); repeatable\n"
            "  --autoplay            the game plays itself through simulated pointer input\n"
@@ -55,6 +57,7 @@ ParseResult parseCommandLine(int argc, char** argv) {
         std::string v;
         if (a == "--headless") o.headless = true;
         else if (a == "--log-scenes") o.logScenes = true;
+        else if (a == "--first-frame") o.firstFrame = true;
         else if (a == "--dump-prefs") o.dumpPrefs = true;
         else if (a == "--autoplay") o.autoplay = true;
         else if (a == "--help" || a == "-h") o.help = true;
@@ -71,6 +74,8 @@ ParseResult parseCommandLine(int argc, char** argv) {
             o.shotEvery = d;
         } else if (a == "--profile") {
             if (!value(o.profile)) return r;
+        } else if (a == "--scene") {
+            if (!value(o.startScene)) return r;
         } else if (a == "--screenshots") {
             if (!value(o.screenshots)) return r;
         } else if (a == "--seed") {

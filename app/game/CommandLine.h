@@ -16,12 +16,14 @@ struct Options {
     std::string screenshots;            // folder for PNGs; empty = none
     double shotEvery = 1.0;
     bool logScenes = false;
+    std::string startScene;             // first scene; empty = "Splash"
     bool dumpPrefs = false;
     std::vector<std::pair<std::string, std::string>> setPrefs;
     bool autoplay = false;
     std::optional<int> days;            // stop once this many days are complete
     bool help = false;
     bool verbose = false;
+    bool firstFrame = false;            // quit right after the first frame (start-up timing)
 };
 
 struct ParseResult {

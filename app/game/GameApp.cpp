@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -21,6 +23,7 @@
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/PrefsStore.h"
+#include "engine/platform/ProfileLock.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
@@ -29,6 +32,7 @@
 #include "content/Content.h"
 #include "game/Autoplay.h"
 #include "game/core/PrefKeys.h"
+#include "game/core/SavedGameCheck.h"
 #include "game/core/SceneNames.h"
 
 namespace app {
@@ -101,7 +105,7 @@ struct Session {
     bool over() const {
         bool daysDone = o.days && eng::Prefs::getInt(game::keys::topLevelNumber) >= *o.days;
         bool timeUp = o.seconds && eng::Time::time() >= *o.seconds - 1e-6;
-        return engine->quitRequested() || timeUp || daysDone;
+        return engine->quitRequested() || timeUp || daysDone || (o.firstFrame && framesRun > 0);
     }
 
     // What is printed and closed when the run is over, however its frames were driven.
@@ -111,12 +115,15 @@ struct Session {
             std::printf("autoplay: days=%d game_seconds=%.1f wall_seconds=%.2f\n",
                         eng::Prefs::getInt(game::keys::topLevelNumber), eng::Time::time(), wall);
         if (o.dumpPrefs) std::printf("%s\n", prefsAsJson().c_str());
+        if (killAfter >= 0)
+            std::printf("prefs commits: %llu\n", static_cast<unsigned long long>(eng::Prefs::store().commitCount()));
         std::fflush(stdout);
         engine->scenes().unloadAll();
         eng::AudioDevice::shutdown();
     }
 
     Options o;
+    long killAfter = -1;
     std::unique_ptr<eng::Engine> engine;
     std::unique_ptr<eng::AtlasCache> atlas;
     std::unique_ptr<eng::Input> input;
@@ -127,16 +134,31 @@ struct Session {
     std::unique_ptr<ShotTaker> shots;
     std::unique_ptr<Autoplay> autoplay;
     std::chrono::steady_clock::time_point wallStart;
+    long long framesRun = 0;
 };
 
 }  // namespace
 
-void applySetPrefs(const std::vector<std::pair<std::string, std::string>>& prefs) {
+bool applySetPrefs(const std::vector<std::pair<std::string, std::string>>& prefs) {
+    // Text for a key the game keeps as a whole number would read as 0 everywhere and
+    // reset that progress for good, so it is refused before anything is stored.
+    for (auto& [k, v] : prefs) {
+        int n;
+        if (parseWholeInt(v, n)) continue;
+        bool storedAsInt = eng::Prefs::hasKey(k) && eng::Prefs::getInt(k, 1) == eng::Prefs::getInt(k, 2);
+        if (storedAsInt || game::keys::isWholeNumberKey(k)) {
+            std::fprintf(stderr, "--set-pref %s: '%s' is not a whole number, and the game stores %s as one\n",
+                         k.c_str(), v.c_str(), k.c_str());
+            return false;
+        }
+    }
+    eng::PrefsTransaction together;
     for (auto& [k, v] : prefs) {
         int n;
         if (parseWholeInt(v, n)) eng::Prefs::setInt(k, n);
         else eng::Prefs::setString(k, v);
     }
+    return true;
 }
 
 std::string prefsAsJson() {
@@ -150,8 +172,25 @@ std::string prefsAsJson() {
 int runGame(const Options& o) {
     eng::Log::setVerbose(o.verbose);
     std::string profile = o.profile.empty() ? defaultProfileDir() : o.profile;
-    eng::Prefs::install(eng::PrefsStore::open(profile));
-    applySetPrefs(o.setPrefs);
+    // One game per saved game: a second one would overwrite the first one's progress.
+    eng::ProfileLock lock;
+    if (lock.acquire(profile) == eng::ProfileLock::Result::HeldByOther) {
+        std::fprintf(stderr, "another Tattoo Studio is using %s\n", profile.c_str());
+        return 3;
+    }
+    auto store = eng::PrefsStore::open(profile);
+    // Test harness hook: TS_KILL_AFTER_COMMIT=N kills the process right after the Nth
+    // commit of the saved game (0 only counts them, printed at the end of the run).
+    long killAfter = -1;
+    if (const char* k = std::getenv("TS_KILL_AFTER_COMMIT")) {
+        killAfter = std::strtol(k, nullptr, 10);
+        store->setCommitHook([killAfter](std::uint64_t n) {
+            if (killAfter > 0 && n == static_cast<std::uint64_t>(killAfter)) std::raise(SIGKILL);
+        });
+    }
+    eng::Prefs::install(std::move(store));
+    if (!applySetPrefs(o.setPrefs)) return 2;
+    game::SavedGameCheck::clampRanges();
 
     // --dump-prefs alone prints and exits; with a run it prints when the run ends.
     bool runRequested = o.seconds || o.autoplay || o.days;
@@ -165,9 +204,12 @@ int runGame(const Options& o) {
     // function gives control back to the page before the first frame, and its stack with it.
     auto session = std::make_unique<Session>(o);
     Session& s = *session;
+    s.killAfter = killAfter;
     s.engine = std::make_unique<eng::Engine>();
     eng::AudioDevice::init(o.headless);
     eng::AudioDevice::hookInto(*s.engine);
+    // Values a locked save could not take yet are written as soon as it can.
+    s.engine->addHook(eng::Phase::EndOfFrame, [] { eng::Prefs::store().retryPending(); });
 
     s.atlas = eng::AtlasCache::open(eng::DataPaths::get().assets, eng::DataPaths::get().assetCache);
 
@@ -188,6 +230,12 @@ int runGame(const Options& o) {
     s.events->addWorldRaycaster(eng::PhysicsWorld::pointerRaycaster());
 
     content::registerAll();
+    const std::string firstScene = o.startScene.empty() ? std::string(game::scenes::Splash) : o.startScene;
+    if (!eng::SceneManager::hasScene(firstScene)) {
+        std::fprintf(stderr, "no scene named '%s'\n", firstScene.c_str());
+        eng::AudioDevice::shutdown();
+        return 2;
+    }
 
     if (!s.o.screenshots.empty()) s.shots = std::make_unique<ShotTaker>(s.o.screenshots, s.o.shotEvery);
     Session* sp = &s;
@@ -199,15 +247,16 @@ int runGame(const Options& o) {
         if (sp->shots) sp->shots->sceneLoaded(name);
     });
 
-    if (s.o.autoplay) s.autoplay = std::make_unique<Autoplay>(*s.input);
+    if (s.o.autoplay) s.autoplay = std::make_unique<Autoplay>(*s.input, o.seed.value_or(0));
 
     s.wallStart = std::chrono::steady_clock::now();
-    s.engine->scenes().loadSceneNow(game::scenes::Splash);
+    s.engine->scenes().loadSceneNow(firstScene);
 
     if (headless) {
         while (!s.over()) {
             if (s.autoplay) s.autoplay->tick();
             s.engine->step();
+            ++s.framesRun;
             if (s.shots) s.shots->tick();
         }
         s.finish();
@@ -220,6 +269,7 @@ int runGame(const Options& o) {
             if (sp->over()) return false;
             if (sp->autoplay) sp->autoplay->tick();
             sp->engine->step(dt);
+            ++sp->framesRun;
             if (sp->shots) sp->shots->tick();
             return true;
         },

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/emoji/EmojiScenes.h"
 #include "content/scenes/GameplaySceneBuilder.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/shops/ShopBuilders.h"
@@ -16,16 +17,13 @@ void registerAll() {
     namespace s = game::scenes;
     SceneManager::registerScene(s::Splash, buildSplashScene);
     SceneManager::registerScene(s::Loading, buildLoadingScene);
+    SceneManager::registerScene(s::CutScene, buildCutScene);
+    SceneManager::registerScene(s::LogoSplash, buildLogoSplashScene);
+    SceneManager::registerScene(s::DrawSplash, buildDrawSplashScene);
     SceneManager::registerScene(s::Hub, buildHubScene);
-    SceneManager::registerScene(s::MixEmojie, [](eng::Scene& sc) {
-        buildComingSoonScene(sc, "Mix Emoji", "Two emoji reels and a merge machine are being set up in the back room.");
-    });
-    SceneManager::registerScene(s::MixEmojieFindMatch, [](eng::Scene& sc) {
-        buildComingSoonScene(sc, "Find Emoji", "Find the pair that makes the emoji, against the clock. Opening soon!");
-    });
-    SceneManager::registerScene(s::PuzzleEmoji, [](eng::Scene& sc) {
-        buildComingSoonScene(sc, "Emoji Puzzle", "Link the emojis that belong together. Opening soon!");
-    });
+    SceneManager::registerScene(s::MixEmojie, emoji::buildMixEmojiScene);
+    SceneManager::registerScene(s::MixEmojieFindMatch, emoji::buildFindEmojiScene);
+    SceneManager::registerScene(s::PuzzleEmoji, emoji::buildPuzzleEmojiScene);
     SceneManager::registerScene(s::LevelSelection, shops::buildLevelSelectionScene);
     registerGameplayScene(eng::DataPaths::get().assets + "/levels");
 }

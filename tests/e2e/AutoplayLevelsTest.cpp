@@ -17,6 +17,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "game/Autoplay.h"
 #include "game/ads/FirebaseInitialize.h"
@@ -24,25 +25,13 @@
 #include "game/core/PrefKeys.h"
 #include "game/core/SceneNames.h"
 #include "game/levels/LevelCatalog.h"
+#include "game/support/AuthoredLevels.h"
 
 namespace {
 
-struct LevelCase {
-    game::LevelFolder folder;
-    int index;
-};
+using testsupport::LevelCase;
 
-void PrintTo(const LevelCase& c, std::ostream* os) {
-    *os << game::LevelCatalog::folderName(c.folder) << "/" << c.index;
-}
-
-std::vector<LevelCase> allLevels() {
-    std::vector<LevelCase> out;
-    auto counts = game::LevelCatalog::scan(std::string(TS_ASSET_DIR) + "/levels");
-    for (auto f : {game::LevelFolder::Main, game::LevelFolder::Flags, game::LevelFolder::Small})
-        for (int i = 0; i < counts.of(f); ++i) out.push_back({f, i});
-    return out;
-}
+std::vector<LevelCase> allLevels() { return testsupport::authoredLevels(); }
 
 class AutoplayLevels : public ::testing::TestWithParam<LevelCase> {};
 
@@ -72,10 +61,25 @@ TEST_P(AutoplayLevels, FinishesTheLevelAndReturnsToTheStudio) {
     game::GameManager::smallLevel_levelIndex = game::GameManager::isSmallLevelStart ? c.index : -1;
     engine.scenes().loadSceneNow(game::scenes::Gameplay);
 
+    // Once the level complete screen is up, no drawing control shows over it.
+    double completeSince = -1;
+    bool controlsChecked = false;
     while (eng::Time::time() < 600 && engine.scenes().activeSceneName() == game::scenes::Gameplay) {
         autoplay.tick();
         engine.step();
+        eng::Scene* sc = engine.scenes().activeScene();
+        eng::GameObject* lc = sc ? sc->find("levelCompleteScreen") : nullptr;
+        if (completeSince < 0 && lc && lc->activeInHierarchy()) completeSince = eng::Time::time();
+        if (!controlsChecked && completeSince >= 0 && eng::Time::time() > completeSince + 0.6) {
+            controlsChecked = true;
+            eng::GameObject* ui = sc->find("GameUI");
+            auto* group = ui ? ui->get<eng::CanvasGroup>() : nullptr;
+            EXPECT_TRUE(!ui || !ui->activeInHierarchy() || (group && group->alpha() < 0.01f))
+                << game::LevelCatalog::folderName(c.folder) << "/" << c.index
+                << ": the drawing controls show over the level complete screen";
+        }
     }
+    EXPECT_TRUE(controlsChecked) << "the level complete screen never showed";
     EXPECT_EQ(engine.scenes().activeSceneName(), game::scenes::Hub)
         << game::LevelCatalog::folderName(c.folder) << "/" << c.index << " not finished after "
         << eng::Time::time() << " s";

@@ -1,9 +1,12 @@
 #include "content/characters/CustomerTemplates.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "content/characters/CustomerTable.h"
 #include "content/characters/StudioLayout.h"
 #include "content/characters/TattooPictures.h"
+#include "engine/platform/DataPaths.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/core/GameObject.h"
@@ -24,55 +27,9 @@ namespace {
 using eng::Vec2;
 using eng::Vec3;
 
-// A body point of the front picture, in picture pixels from the feet (y up), with the bare
-// skin's width there and the limb's lean (degrees, counter-clockwise).
-struct BodyPart {
-    Vec2 at;
-    float width;
-    float tilt;
-};
-
-struct BodyPoints {
-    Vec2 mouth;
-    BodyPart neck, shoulder, upperArm, forearm, calf;
-};
-
-struct CustomerLook {
-    BodyPoints points;
-    const char* tattooBone;  // where this customer wants the tattoo
-    int voice;               // mumble seed, -1 = no voice-over
-    int poseToPlay;
-    float poses[3];          // Y angles; 180 faces the camera
-};
-
-// Six customers; the art of customer N is characters/cN_* (anchors from the art notes).
-const CustomerLook kLooks[] = {
-    {{{0, 804}, {{0, 752}, 42, 0}, {{76, 701}, 32, 0}, {{95, 604}, 42, 10}, {{114, 452}, 37, 3}, {{42, 156}, 52, 1}},
-     "forearm", 0, 0, {180, 148, 212}},
-    {{{0, 846}, {{0, 774}, 56, 0}, {{94, 738}, 34, 0}, {{114, 636}, 54, 10}, {{134, 476}, 47, 3}, {{44, 164}, 61, 1}},
-     "upperArm", -1, 1, {180, 212, 150}},
-    {{{0, 804}, {{0, 752}, 42, 0}, {{75, 701}, 31, 0}, {{93, 604}, 42, 10}, {{112, 452}, 37, 3}, {{42, 156}, 54, 1}},
-     "calf", 2, 2, {180, 150, 214}},
-    {{{0, 795}, {{0, 744}, 53, 0}, {{91, 694}, 42, 0}, {{115, 598}, 47, 10}, {{134, 447}, 41, 3}, {{41, 154}, 56, 1}},
-     "forearm", -1, 1, {180, 146, 210}},
-    {{{0, 838}, {{0, 784}, 51, 0}, {{86, 731}, 40, 0}, {{109, 630}, 50, 10}, {{129, 471}, 44, 3}, {{44, 162}, 57, 1}},
-     "upperArm", 4, 0, {180, 150, 214}},
-    {{{0, 761}, {{0, 713}, 40, 0}, {{70, 664}, 27, 0}, {{86, 572}, 41, 10}, {{105, 428}, 36, 3}, {{40, 148}, 52, 1}},
-     "neck", -1, 2, {180, 212, 148}},
-};
-constexpr int kCustomers = static_cast<int>(sizeof(kLooks) / sizeof(kLooks[0]));
-
 const char* kHappyJump = "happy_jump";
 const char* kHappyDance = "happy_dance";
 const char* kHappyClap = "happy_clap";
-
-const BodyPart& partOf(const BodyPoints& p, const std::string& bone) {
-    if (bone == "neck") return p.neck;
-    if (bone == "shoulder") return p.shoulder;
-    if (bone == "upperArm") return p.upperArm;
-    if (bone == "calf") return p.calf;
-    return p.forearm;
-}
 
 // The tattoo canvas is scaled so the tattoo is a little wider than the bare skin there,
 // which reads well from across the room and still sits on the limb.
@@ -81,12 +38,25 @@ constexpr float kTattooOverSkin = 1.4f;
 
 // Where the camera goes to look at a body point while the customer stands in the studio
 // turned to `poseAngle`.
+// The view is framed so the whole customer, a cheering arm included, stays below the top
+// bar of buttons while the tattoo stays in the picture: the camera backs off further and
+// looks higher when the tattoo is low on the body.
 Vec3 zoomOn(Vec2 bodyPoint, float poseAngle) {
     float shown = game::CustomerBillboard::shownAngle(poseAngle, 0.45f) * eng::kDeg2Rad;
     float k = studio::kCustomerScale * studio::kBodyPixel;
     Vec3 world = studio::kStandPosition +
                  Vec3{bodyPoint.x * std::cos(shown), bodyPoint.y, -bodyPoint.x * std::sin(shown)} * k;
-    return world - studio::cameraForward() * studio::kZoomDistance;
+    constexpr float kFigurePixels = 1100;  // the body pictures' height
+    constexpr float kHeadroom = 0.06f;     // room units above the figure
+    constexpr float kAbove = 0.76f;        // share of the half view above the centre left free by the top bar
+    constexpr float kBelow = 0.6f;         // share of the half view below the centre the tattoo may use
+    const float halfView = std::tan(studio::kFieldOfView * 0.5f * eng::kDeg2Rad);
+    const float top = studio::kStandPosition.y + kFigurePixels * k + kHeadroom;
+    const float distance = std::max(studio::kZoomDistance, (top - world.y) / ((kAbove + kBelow) * halfView));
+    // Centred on the tattoo when the head fits, else as high as the head allows.
+    const float lookY = std::min(world.y, top - kAbove * distance * halfView);
+    Vec3 look{world.x, std::max(lookY, world.y - kBelow * distance * halfView), world.z};
+    return look - studio::cameraForward() * distance;
 }
 
 // ---- animation ----
@@ -202,9 +172,8 @@ void buildTattooObject(eng::GameObject& canvasObj, game::characterData& data) {
     tatto.setActive(false);
 }
 
-void buildCustomer(eng::GameObject& root, int index) {
-    const CustomerLook& look = kLooks[index];
-    const std::string art = "characters/c" + std::to_string(index);
+void buildCustomer(eng::GameObject& root, int index, const CustomerLook& look) {
+    const std::string& art = look.art;
     root.setName("customer_" + std::to_string(index));
     root.add<game::DepthLayer>();
     auto& anim = root.add<eng::Animator>();
@@ -232,7 +201,7 @@ void buildCustomer(eng::GameObject& root, int index) {
 
     // Lips: a mouth overlay that opens and closes while the voice-over plays.
     eng::GameObject& mouth = front.addChild("mouth");
-    mouth.transform().setLocalPosition({look.points.mouth.x, look.points.mouth.y, 0});
+    mouth.transform().setLocalPosition({look.mouth.x, look.mouth.y, 0});
     auto& mouthSprite = mouth.add<eng::SpriteRenderer>(art + "_mouth_closed");
     mouthSprite.setSize({80, 56});
     auto& lips = mouth.add<eng::Animator>();
@@ -246,16 +215,10 @@ void buildCustomer(eng::GameObject& root, int index) {
     data.lipsAnim = lips;
 
     // Bones the tattoo canvas can hang on.
-    auto bone = [&](const char* name, const BodyPart& p) -> eng::GameObject& {
-        eng::GameObject& b = front.addChild(name);
-        b.transform().setLocalPosition({p.at.x, p.at.y, 0});
-        return b;
-    };
-    bone("neck", look.points.neck);
-    bone("shoulder", look.points.shoulder);
-    bone("upperArm", look.points.upperArm);
-    bone("forearm", look.points.forearm);
-    bone("calf", look.points.calf);
+    for (size_t i = 0; i < CustomerLook::kBones.size(); ++i) {
+        eng::GameObject& b = front.addChild(CustomerLook::kBones[i]);
+        b.transform().setLocalPosition({look.bones[i].at.x, look.bones[i].at.y, 0});
+    }
     eng::GameObject* tattooBone = front.find(look.tattooBone);
 
     eng::GameObject& canvasObj = tattooBone->addChild("tattooCanvas", eng::TransformKind::Rect);
@@ -264,7 +227,7 @@ void buildCustomer(eng::GameObject& root, int index) {
     data.Canvas_Obj = canvasObj;
     buildTattooObject(canvasObj, data);
 
-    const BodyPart& part = partOf(look.points, look.tattooBone);
+    const CustomerLook::BodyPart& part = look.bone(look.tattooBone);
     const float scale = part.width * kTattooOverSkin / kCanvasPicture;
     for (float angle : look.poses) {
         game::tattoPositionAndRotation p;
@@ -296,15 +259,22 @@ const std::vector<std::string>& customerHappyStates() {
     return states;
 }
 
-int customerCount() { return kCustomers; }
+int customerCount() {
+    registerCustomerTemplates();
+    return static_cast<int>(CustomerTable::current().size());
+}
 
 void registerCustomerTemplates() {
     static bool done = false;
     if (done) return;
     done = true;
-    for (int i = 0; i < kCustomers; ++i)
-        eng::Resources::registerTemplate("Tatto Characters/" + std::to_string(i),
-                                         [i](eng::GameObject& root) { buildCustomer(root, i); });
+    CustomerTable::loadFrom(eng::DataPaths::get().assets + "/data/customers.json");
+    const std::vector<CustomerLook>& looks = CustomerTable::current();
+    for (size_t i = 0; i < looks.size(); ++i)
+        eng::Resources::registerTemplate("Tatto Characters/" + std::to_string(i), [i](eng::GameObject& root) {
+            const std::vector<CustomerLook>& now = CustomerTable::current();
+            if (i < now.size()) buildCustomer(root, static_cast<int>(i), now[i]);
+        });
 }
 
 }  // namespace content

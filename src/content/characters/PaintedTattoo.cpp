@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "game/gameplay/ShapeRaster.h"
 #include "game/levels/LevelFile.h"
-#include "game/studio/TattooColours.h"
+#include "game/gameplay/PaintedColours.h"
 
 namespace content {
 
@@ -62,8 +62,7 @@ eng::GameObject* buildPaintedTattoo(eng::GameObject& parent, game::LevelFolder f
     // Enough pixels for a close look when the camera is zoomed on the tattoo.
     const float density = std::clamp(scale * 1.2f, 0.35f, 1.5f);
     for (const game::PaintStep& step : level.painting) {
-        std::optional<eng::Color> painted =
-            game::parseTattooColour(eng::Prefs::getString(level.name + step.partName));
+        std::optional<eng::Color> painted = game::PaintedColours::load(level.name, step.partName);
         addArt(root, step.partName, keeper, game::ShapeRaster::fill(step.polygons, eng::Color::white(), 2, density),
                painted ? *painted : step.fillColour.withAlpha(1));
     }

@@ -27,6 +27,7 @@
 #include "game/gameplay/PaintLayer.h"
 #include "game/gameplay/ShapeRaster.h"
 #include "game/levels/LevelCatalog.h"
+#include "game/levels/LevelFallback.h"
 #include "game/levels/LevelFile.h"
 
 namespace content {
@@ -321,20 +322,10 @@ float levelFitScale(const game::LevelData& level) {
 }
 
 std::optional<game::LevelData> loadLevelForResource(const std::string& levelsDir, const std::string& resource) {
-    std::string file = game::LevelCatalog::pathForResource(levelsDir, resource);
-    if (!file.empty()) {
-        game::LevelLoadResult r = game::LevelFile::load(file);
-        if (r.ok()) return std::move(r.level);
-        eng::Log::error("level " + file + " cannot be played (" + r.error + "); playing level 0 instead");
-    } else {
-        eng::Log::error("no level file for " + resource + "; playing level 0 instead");
-    }
-    std::string zero = game::LevelCatalog::levelPath(levelsDir, game::LevelFolder::Main, 0);
-    if (zero == file) return std::nullopt;
-    game::LevelLoadResult r0 = game::LevelFile::load(zero);
-    if (r0.ok()) return std::move(r0.level);
-    eng::Log::error("level " + zero + " cannot be played either: " + r0.error);
-    return std::nullopt;
+    // A broken or missing file plays the next playable level of its kind (logged).
+    auto loaded = game::LevelFallback::load(levelsDir, resource);
+    if (!loaded) return std::nullopt;
+    return std::move(loaded->level);
 }
 
 void buildLevelTemplate(eng::GameObject& root, const game::LevelData& level, const std::string& pictureSprite) {

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "content/scenes/GameplaySceneParts.h"
+#include "content/ui/CashFlight.h"
+#include "content/ui/ButtonFeel.h"
 #include "content/ui/Palette.h"
 #include "content/ui/UiBuilder.h"
 #include "engine/audio/AudioSource.h"
@@ -23,14 +25,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RewardFly.h"
 #include "engine/ui/Text.h"
 #include "content/characters/PaintedTattoo.h"
 #include "game/core/GameManager.h"
 #include "game/core/dontDestroyLevelScript.h"
+#include "game/gameplay/PlayedLevel.h"
 #include "game/core/dontDestroyScript.h"
 #include "game/emoji/EmojiTextShowScripts.h"
-#include "game/emoji/OverLayCalling.h"
 #include "game/gameplay/GameplayScript.h"
 #include "game/studio/MultiplierMeter.h"
 #include "game/studio/levelCompleteScreen.h"
@@ -42,7 +43,6 @@ using eng::GameObject;
 using eng::Vec2;
 using game::levelCompleteScreen;
 
-constexpr int kOverlayOrder = 950;  // above the wallet (900): cash lands on the cash box
 constexpr int kPraiseOrder = 15;    // between the game interface and the screens
 
 eng::AudioSource& sfx(GameObject& parent, const std::string& name, const std::string& clip, float volume = 1) {
@@ -152,7 +152,7 @@ GameObject& buildPanel(GameObject& root, const std::string& name, const std::str
     GameObject& p = ui::rect(root, name, {0, 130}, {360, 440});
     p.add<eng::Image>("gameplay/lc_panel").setType(eng::Image::Type::Sliced);
     p.get<eng::Image>()->setRaycastTarget(false);
-    label(p, "title", title, 40, {0, 170}, {320, 60}, palette::purple);
+    label(p, "title", title, 40, {0, 150}, {270, 50}, palette::purple);
     return p;
 }
 
@@ -164,18 +164,9 @@ public:
     void onEnable() override {
         if (built_) return;
         built_ = true;
-        using game::GameManager;
-        game::LevelFolder folder = game::LevelFolder::Main;
-        int index = GameManager::currentLevel;
-        if (GameManager::isFlagsLevel) {
-            folder = game::LevelFolder::Flags;
-            index = GameManager::flagsLevel_index;
-        } else if (GameManager::isSmallLevelStart) {
-            folder = game::LevelFolder::Small;
-            index = GameManager::smallLevel_levelIndex;
-        }
-        if (index < 0) return;
-        if (GameObject* art = buildPaintedTattoo(gameObject(), folder, index, 210)) {
+        std::optional<game::PlayedLevel> played = game::PlayedLevel::lastPlaced();
+        if (!played || played->index < 0) return;
+        if (GameObject* art = buildPaintedTattoo(gameObject(), played->folder, played->index, 210)) {
             art->rect().setAnchoredPosition({0, -5});
             if (GameObject* b = badge.get()) b->setActive(false);
         }
@@ -188,14 +179,14 @@ private:
 void buildPanels(GameObject& root, levelCompleteScreen& screen) {
     GameObject& todo = buildPanel(root, "toDoPanel", "REFERENCE");
     // The picture takes the level's art at its own pixel size; its holder fits it in.
-    GameObject& holder = ui::rect(todo, "pictureHolder", {0, -20}, {300, 300});
-    auto& picture = ui::image(holder, "toDoImage", "logo/studio_logo", {0, 0}, {300, 300});
+    GameObject& holder = ui::rect(todo, "pictureHolder", {0, -15}, {240, 240});
+    auto& picture = ui::image(holder, "toDoImage", "logo/studio_logo", {0, 0}, {240, 240});
     picture.setPreserveAspect(true);
     holder.add<FitInside>().picture = &picture;
     GameObject& done = buildPanel(root, "haveDonePanel", "YOURS");
     auto& badge = ui::image(done, "tick", "ui/star_on", {0, -20}, {150, 150});
     done.add<PaintedTattooCard>().badge = &badge.gameObject();
-    label(done, "caption", "Great job!", 44, {0, -165}, {320, 60}, palette::pink);
+    label(done, "caption", "Great job!", 40, {0, -158}, {280, 50}, palette::pink);
     screen.toDoPanel = &todo;
     screen.haveDonePanel = &done;
     screen.toDoImage = &picture;
@@ -216,7 +207,10 @@ void buildRewardRow(GameObject& root, levelCompleteScreen& screen, GameObject*& 
     fill.setFillOrigin(0);
     fill.setFillAmount(0);
     auto& percent = label(gift, "percent", "0%", 40, {0, 2}, {300, 60});
-    ui::image(gift, "giftIcon", "gameplay/gift_box", {350, 6}, {130, 130});
+    // The gift at the end of the bar opens the claim box.
+    auto& giftBtn = screenButton(gift, "giftIcon", "gameplay/gift_box", {350, 6}, {130, 130}, screen,
+                                 &levelCompleteScreen::showClaimScreen);
+    giftBtn.gameObject().get<eng::Image>()->setType(eng::Image::Type::Simple);
     screen.giftBar = &fill;
     screen.giftBarPercenage = &percent;
 }
@@ -248,15 +242,17 @@ void buildMeter(GameObject& root, levelCompleteScreen& screen) {
     // Take the lit amount: a rewarded video pays it on top of the day's cash.
     auto& claim = screenButton(meter, "claimMultiplied", "ui/btn_yellow", {0, -175}, {620, 150}, screen,
                                &levelCompleteScreen::rewardedVideoForDoublePoints);
+    ui::pulseWhilePressable(claim.gameObject());
     ui::image(claim.gameObject(), "video", "ui/icon_video", {-215, 8}, {96, 96});
     ui::image(claim.gameObject(), "cash", "ui/cash", {195, 8}, {112, 80});
+    std::vector<int> amounts;
     for (size_t i = 0; i < m.zones.size(); ++i) {
-        int amount = levelCompleteScreen::kLevelReward * factor[i];
-        auto& t = label(claim.gameObject(), "points_" + std::to_string(i), std::to_string(amount), 64, {-10, 8},
-                        {280, 110});
+        amounts.push_back(levelCompleteScreen::kLevelReward * factor[i]);
+        auto& t = label(claim.gameObject(), "points_" + std::to_string(i), "", 64, {-10, 8}, {280, 110});
         m.pointsText.push_back(&t);
         screen.pointsText.push_back(&t);
     }
+    m.setPoints(std::move(amounts));
     m.placeAt(m.zones.front().from);
     m.addSwing(anim);
 
@@ -292,6 +288,7 @@ void buildClaimScreen(GameObject& root, levelCompleteScreen& screen) {
 
     auto& claimBtn = screenButton(claim, "claimBtn", "ui/btn_yellow", {0, -260}, {560, 150}, screen,
                                   &levelCompleteScreen::rewardedVideoForClaimReward, "Open");
+    ui::pulseWhilePressable(claimBtn.gameObject());
     ui::image(claimBtn.gameObject(), "video", "ui/icon_video", {-200, 8}, {90, 90});
     auto& front = ui::image(claim, "claimBtn_front", "gameplay/sparkle", {230, -200}, {120, 120});
     auto& noFront = label(claim, "noThanks_front", "Free gifts inside!", 44, {0, -370}, {800, 70});
@@ -345,35 +342,6 @@ void buildFlagsPanel(GameObject& screens, levelCompleteScreen& screen) {
 
 // ---- the cash flight and the praise --------------------------------------------------------
 
-// Points the reward flight at the wallet's cash box. The wallet is a persistent object that
-// may be built in this very scene, so it is looked up once everything is awake.
-class AimAtCashBox : public eng::Component {
-public:
-    eng::Ref<eng::RewardFly> fly;
-    void start() override {
-        eng::RewardFly* f = fly.get();
-        auto* w = game::dontDestroyScript::instance.get();
-        GameObject* box = w ? w->cashBox.get() : nullptr;
-        if (!f || !box) return;
-        GameObject* icon = box->find("cashIcon");
-        eng::RectTransform* target = icon && icon->rectTransform() ? icon->rectTransform() : box->rectTransform();
-        f->setTarget(game::OverLayCalling::kMoney, target);
-        f->setTarget(game::OverLayCalling::kCoinDiamond, target);
-    }
-};
-
-void buildCashFlight(eng::Scene& scene, GameObject& startPoint) {
-    GameObject& root = ui::canvas(scene, "OverLayCalling", kOverlayOrder);
-    auto& overlay = root.add<game::OverLayCalling>();
-    auto& fly = root.add<eng::RewardFly>();
-    fly.addKind(game::OverLayCalling::kMoney, "ui/cash", {96, 68});
-    fly.addKind(game::OverLayCalling::kCoinDiamond, "ui/coin", {76, 76});
-    root.add<AimAtCashBox>().fly = &fly;
-    overlay.CoinsExample = &fly;
-    overlay.CenterPoint = &startPoint;
-    overlay.CenterPointspinWheel = &startPoint;
-}
-
 void buildPraise(GameplaySceneContext& ctx) {
     GameObject& root = ui::canvas(ctx.scene, "EmojiTextShowScripts", kPraiseOrder);
     auto& praise = root.add<game::EmojiTextShowScripts>();
@@ -422,11 +390,11 @@ void buildGameLinks(GameObject& root, GameplaySceneContext& ctx) {
         label(b.gameObject(), "caption", caption, 32, {0, -80}, {220, 46});
         return b;
     };
-    auto& mix = link("mixBtn", "ui/btn_round_pink", "logo/Smiley", {-462, 300}, "MIX",
+    auto& mix = link("mixBtn", "ui/btn_round_pink", "logo/Smiley", {-440, 300}, "MIX",
                      [gp] { if (gp) gp->LoadEmojiMix(); });
-    auto& shot = link("screenShotBtn", "ui/btn_round_green", "ui/icon_camera", {462, 300}, "PHOTO",
+    auto& shot = link("screenShotBtn", "ui/btn_round_green", "ui/icon_camera", {440, 300}, "PHOTO",
                       [gp] { if (gp) gp->captureTheScreenshot(); });
-    auto& find = link("findBtn", "ui/btn_round_purple", "ui/icon_star_rate", {-462, 110}, "FIND",
+    auto& find = link("findBtn", "ui/btn_round_purple", "ui/icon_star_rate", {-440, 110}, "FIND",
                       [gp] { if (gp) gp->LoadFindMatch(); });
     g.mixBtn = &mix.gameObject().add<eng::CanvasGroup>();
     g.findBtn = &find.gameObject().add<eng::CanvasGroup>();
@@ -479,7 +447,7 @@ void buildLevelCompleteScreen(GameplaySceneContext& ctx) {
     else screen.dontDestroyCanvasLevel = &ctx.canvasObject;
 
     buildGameLinks(root, ctx);
-    buildCashFlight(ctx.scene, *cashStart);
+    ui::buildCashFlight(ctx.scene, *cashStart);
     buildPraise(ctx);
     ctx.gameplay.levelCompleteScreen = &root;
 }

@@ -8,6 +8,7 @@
 
 #include "content/levels/LevelTemplates.h"
 #include "content/scenes/GameplaySceneParts.h"
+#include "content/ui/ButtonFeel.h"
 #include "content/shops/PenPicker.h"
 #include "game/ads/FirebaseInitialize.h"
 #include "content/scenes/PersistentManagers.h"
@@ -30,11 +31,13 @@
 #include "engine/spline/SplineFollower.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "game/core/SceneNames.h"
+#include "game/core/dontDestroyLevelScript.h"
 #include "game/gameplay/GameplayScript.h"
 #include "game/gameplay/HoldButton.h"
 #include "game/gameplay/PaintLayer.h"
@@ -144,9 +147,18 @@ void buildGameplayScene(eng::Scene& scene) {
     for (auto* o : {g.simpleSkinBackground.get(), g.darkSkinBackground.get()})
         o->get<eng::Image>()->setRaycastTarget(false);
 
-    // ---- the level canvas: the placed tattoo, then the machine and tools above it ----
-    GameObject& levelCanvas = ui::canvas(scene, "LevelCanvas", 0);
-    GameObject& canvasObject = ui::rect(levelCanvas, "canvasObject", {0, 80}, {1080, 1080});
+    // ---- the drawing's own canvas: the placed tattoo alone, so that the finished drawing can
+    // travel to the studio and sit on the customer. A carrier left from an earlier drawing
+    // (never served) goes: every drawing starts on a fresh canvas.
+    game::dontDestroyLevelScript::destroyInstance();
+    GameObject& drawingCanvas = ui::canvas(scene, "dontDestroyCanvasLevel", 0);
+    GameObject& canvasObject = ui::rect(drawingCanvas, "canvasObject", {0, 80}, {1080, 1080});
+    auto& carrier = drawingCanvas.add<game::dontDestroyLevelScript>();
+    carrier.canvasOBJ = drawingCanvas.get<eng::Canvas>();
+    carrier.levelObject = &canvasObject;
+
+    // ---- the level canvas: the machine and tools, above the drawing ----
+    GameObject& levelCanvas = ui::canvas(scene, "LevelCanvas", 1);
     // The authored shake of the whole drawing when a stage is done.
     eng::tween::shakePosition(canvasObject.transform(), 0.4f, 14, 18).setId("levelShakingEffect").setAutoKill(false).pause();
     GameObject& penLayer = ui::rect(levelCanvas, "penLayer", {0, 80}, {1080, 1080});
@@ -273,6 +285,13 @@ void buildGameplayScene(eng::Scene& scene) {
                                  },
                                  ui::kTopLeft);
     skipB.gameObject().rect().setPivot({0, 1});
+    // The way to the emoji games while drawing.
+    auto& mixB = ui::iconButton(topBar, "mixEmojiBtn", "ui/btn_round_pink", "logo/Smiley", {30, -310}, 110,
+                                [ctl = eng::Ref<game::GameplayScript>(&g)] {
+                                    if (auto* c = ctl.get()) c->LoadEmojiMix();
+                                },
+                                ui::kTopLeft);
+    mixB.gameObject().rect().setPivot({0, 1});
 
     // The hold-to-sketch button and its first-day hint.
     auto& sketchImg = ui::image(gameUi, "drawSketchBtn", "gameplay/btn_sketch", {0, 190}, {260, 260}, ui::kBottom);
@@ -284,7 +303,8 @@ void buildGameplayScene(eng::Scene& scene) {
     hold.onRelease = [ctl = eng::Ref<game::GameplayScript>(&g)] {
         if (auto* c = ctl.get()) c->drawSketchBtn_Release();
     };
-    GameObject& tapHint = ui::rect(gameUi, "tapToStart_tuto", {0, 380}, {900, 120}, ui::kBottom);
+    // The hint stands clear above the button it points to.
+    GameObject& tapHint = ui::rect(gameUi, "tapToStart_tuto", {0, 470}, {900, 120}, ui::kBottom);
     auto& tapGroup = tapHint.add<eng::CanvasGroup>();
     tapGroup.setAlpha(0);
     tapGroup.setBlocksRaycasts(false);
@@ -308,9 +328,8 @@ void buildGameplayScene(eng::Scene& scene) {
         outline.gameObject().setActive(false);
         auto& btn = b.add<eng::Button>();
         btn.setPressScale(0.92f);
-        btn.addListener([ctl = eng::Ref<game::GameplayScript>(&g), im = eng::Ref<eng::Image>(&img)] {
-            if (auto* c = ctl.get())
-                if (auto* x = im.get()) c->colorBtnFun(*x);
+        btn.addListener([ctl = eng::Ref<game::GameplayScript>(&g), i] {
+            if (auto* c = ctl.get()) c->colorBtnFun(i);
         });
         g.colorBtns.push_back(&img);
         g.colorSelectionOutline.push_back(&outline.gameObject());
@@ -334,6 +353,7 @@ void buildGameplayScene(eng::Scene& scene) {
     auto nextButton = [&](const std::string& name, std::function<void()> fn) -> GameObject& {
         auto& b = ui::button(gameUi, name, "gameplay/btn_next", {0, 170}, {420, 150}, std::move(fn), "Next", ui::kBottom);
         b.setPressScale(0.94f);
+        ui::pulseWhilePressable(b.gameObject());
         b.gameObject().setActive(false);
         return b.gameObject();
     };
@@ -407,18 +427,6 @@ void buildGameplayScene(eng::Scene& scene) {
     for (int i = 0; i < kColorButtons; ++i) buildColorButtonLock(ctx, g.colorBtns[i]->gameObject(), i);
     buildLevelCompleteScreen(ctx);
     shops::buildPenPicker(ctx);
-    if (!g.levelCompleteScreen) {
-        // Until the level complete screen is linked in: a plain "done" card back to the studio.
-        GameObject& done = ui::rect(screens, "levelCompleteScreen", {0, 0}, {1080, 1920});
-        done.setActive(false);
-        ui::block(done, "dim", {0, 0, 0, 0.45f});
-        GameObject& card = ui::rect(done, "card", {0, 0}, {900, 700});
-        card.add<eng::Image>("ui/panel").setType(eng::Image::Type::Sliced);
-        ui::text(card, "title", "Tattoo done!", 72, {0, 180}, {800, 120}, palette::ink);
-        ui::button(card, "noThanksBtn", "ui/btn_green", {0, -160}, {520, 130},
-                   [] { eng::Engine::get().scenes().loadScene(game::scenes::Hub); }, "Continue");
-        g.levelCompleteScreen = &done;
-    }
     buildSettingsPanel(screens, false);
 }
 

@@ -157,11 +157,12 @@ void buildSideReward(GameplaySceneContext& ctx, game::tattoUI& t) {
     root.setActive(false);
     t.sideToolRewardButton = &root;
 
-    auto& shine = ui::image(root, "shine", "gameplay/sparkle", {0, 20}, {230, 230});
+    // The tile stands in from the right edge by the screen margin when the button is in.
+    auto& shine = ui::image(root, "shine", "gameplay/sparkle", {-12, 20}, {230, 230});
     shine.setColor({1, 0.92f, 0.5f, 0.7f});
     eng::tween::rotateLocal(shine.transform(), {0, 0, 360}, 6).setEase(eng::Ease::Linear).setLoops(-1);
 
-    GameObject& tile = ui::rect(root, "tile", {0, 20}, {170, 170});
+    GameObject& tile = ui::rect(root, "tile", {-12, 20}, {170, 170});
     auto& frame = tile.add<eng::Image>("gameplay/side_reward_frame");
     frame.setPreserveAspect(true);
     auto& button = tile.add<eng::Button>();
@@ -183,7 +184,7 @@ void buildSideReward(GameplaySceneContext& ctx, game::tattoUI& t) {
         t.SprayForReward.push_back(display("spray_" + std::to_string(i), "tools/spray_" + std::to_string(i)));
     for (int i = 1; i <= kSponges; ++i)
         t.SpunchForReward.push_back(display("spunch_" + std::to_string(i), "tools/sponge_" + std::to_string(i)));
-    auto& label = ui::text(root, "label", "TRY IT!", 34, {0, -80}, {170, 44}, palette::white);
+    auto& label = ui::text(root, "label", "TRY IT!", 34, {-12, -80}, {170, 44}, palette::white);
     label.setOutline(palette::purple, 4);
 }
 

@@ -13,10 +13,12 @@
 #include "content/scenes/HubShops.h"
 #include "content/scenes/PersistentManagers.h"
 #include "content/scenes/SettingsPanelBuilder.h"
+#include "content/ui/CashFlight.h"
 #include "content/ui/UiBuilder.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/emoji/OverLayCalling.h"
 #include "game/shop/HubPanels.h"
 #include "game/shop/decorStoreController.h"
 #include "game/studio/mainMenu_zavrel.h"
@@ -35,11 +37,14 @@ game::HubHooks hubHooks(mainMenu_zavrel& menu) {
     h.hideMainMenuButtons = [m] { if (auto* k = m.get()) k->hideMainMenuButtons(); };
     h.showFadeScreen = [m] { if (auto* k = m.get()) k->showFadeScreen(); };
     h.showStudioCast = [m](bool shown) { if (auto* k = m.get()) k->setStudioShown(shown); };
+    h.showFlagsButton = [m](bool shown) { if (auto* k = m.get()) k->setFlagsButtonShown(shown); };
     h.isTutorialShowing = [m] {
         auto* k = m.get();
         return k && k->shopTutorial && k->shopTutorial->gameObject().activeInHierarchy();
     };
     h.hideTutorial = [m] { if (auto* k = m.get()) k->hideFlagsTutorial(); };
+    h.moveBucks = [] { if (auto* o = game::OverLayCalling::Instance.get()) o->MoveBucks(); };
+    h.moveBucksReverse = [] { if (auto* o = game::OverLayCalling::Instance.get()) o->MoveBucks_reverse(); };
     h.showShopSpeechText = [m] { if (auto* k = m.get()) k->showShopSpeechText(); };
     h.showStoreSpeechText = [m] { if (auto* k = m.get()) k->showStoreSpeechText(); };
     h.currentDay = [m] {
@@ -126,6 +131,8 @@ void buildHubScene(eng::Scene& scene) {
     hub::buildSpecialPanel(hub);
     addShops(hub);
     buildSettingsPanel(*hub.canvas);
+    // The shop's cash flies from the middle of the screen into the cash box.
+    ui::buildCashFlight(scene, ui::rect(*hub.canvas, "cashFlightStart", {0, 0}, {10, 10}));
     // The fade covers everything of the hub, the settings included.
     if (auto* fade = menu.fadeScreen.get()) fade->gameObject().setAsLastSibling();
 }

@@ -15,6 +15,13 @@ class mainMenu_zavrel;
 
 namespace content::hub {
 
+// Design pixels the hub's buttons keep from the screen's left and right edges.
+inline constexpr float kSideMargin = 30;
+// Side buttons are this wide: less than the 170 they slide out by, so hidden ones are gone.
+inline constexpr float kSideButton = 140;
+// The settings button and the wallet across the top of the screen.
+inline constexpr float kTopBar = 200;
+
 struct HubScene {
     eng::Scene& scene;
     game::mainMenu_zavrel& menu;

@@ -4,6 +4,7 @@
 
 #include "content/shops/ShopArt.h"
 #include "content/shops/ShopBuilders.h"
+#include "content/ui/ButtonFeel.h"
 #include "content/ui/Palette.h"
 #include "content/ui/UiBuilder.h"
 #include "engine/platform/DataPaths.h"
@@ -18,6 +19,7 @@
 #include "game/shop/HubPanels.h"
 #include "game/shop/ToolCatalog.h"
 #include "game/shop/decorStoreController.h"
+#include "game/studio/DayGifts.h"
 #include "game/studio/catalogController.h"
 
 namespace content {
@@ -25,6 +27,9 @@ namespace content {
 namespace {
 
 std::string assetsDir() { return eng::DataPaths::get().assets; }
+// Narrower than the 170 the side menu slides its buttons out by, so a hidden one is gone
+// even with the menu's margin from the screen's edge.
+constexpr float kButtonWidth = 140;
 
 // Reads the content tables once per process; a bad table falls back with a log line.
 void loadTables() {
@@ -33,6 +38,7 @@ void loadTables() {
     loaded = true;
     game::ToolCatalog::loadFrom(assetsDir() + "/data/shop_tools.json");
     game::DecorCatalog::loadFrom(assetsDir() + "/data/decor.json");
+    game::DayGifts::loadFrom(assetsDir() + "/data/day_gifts.json");
 }
 
 eng::GameObject& ownRoom(eng::GameObject& hubCanvas) {
@@ -47,14 +53,19 @@ eng::GameObject& ownRoom(eng::GameObject& hubCanvas) {
 
 eng::Button& menuButton(eng::GameObject& parent, const char* name, const std::string& icon, const char* label, eng::Vec2 pos,
                         eng::Vec2 anchor, std::function<void()> onClick) {
-    eng::GameObject& obj = ui::rect(parent, name, pos, {170, 190}, anchor);
+    eng::GameObject& obj = ui::rect(parent, name, pos, {kButtonWidth, 190}, anchor);
     auto& face = obj.add<eng::Image>("ui/btn_round_purple");
     face.setPreserveAspect(true);
     auto& b = obj.add<eng::Button>();
     b.setPressScale(0.92f);
     b.addListener(std::move(onClick));
+    ui::clickBounce(obj);
     ui::image(obj, "icon", icon, {0, 24}, {96, 96});
-    ui::text(obj, "label", label, 30, {0, -64}, {170, 44}, palette::white, true).setOutline(palette::ink, 3);
+    auto& text = ui::text(obj, "label", label, 30, {0, -64}, {kButtonWidth, 44}, palette::white, true);
+    text.setOutline(palette::ink, 3);
+    // One line: a long name shrinks rather than breaking.
+    text.setWrap(false);
+    text.setBestFit(true, 16);
     return b;
 }
 

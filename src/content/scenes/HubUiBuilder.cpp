@@ -3,6 +3,7 @@
 // tattoo, the gate speech bubbles, the tutorial overlay and the fade.
 #include "content/characters/TattooPictures.h"
 #include "content/scenes/HubSceneParts.h"
+#include "content/ui/ButtonFeel.h"
 #include "content/ui/Palette.h"
 #include "content/ui/UiBuilder.h"
 #include "engine/core/GameObject.h"
@@ -29,6 +30,7 @@ eng::GameObject& gateBubble(eng::GameObject& parent, const char* name, const std
     ui::text(b, "text", line, 34, {0, 10}, {280, 120}, palette::ink).setBestFit(true, 18);
     b.transform().setLocalScale(0.0f);
     b.setActive(false);
+    ui::popWhenShown(b, "pop");
     return b;
 }
 
@@ -68,7 +70,11 @@ void buildPlayButtons(HubScene& hub, eng::GameObject& ui) {
 
 void buildDayLabel(HubScene& hub, eng::GameObject& ui) {
     game::mainMenu_zavrel& m = hub.menu;
+    // The label comes down to below the top bar (settings and wallet), whose height the
+    // parent leaves out.
     eng::GameObject& parent = ui::fill(ui, "dayPanelParent");
+    parent.rect().setSizeDelta({0, -kTopBar});
+    parent.rect().setAnchoredPosition({0, -kTopBar / 2});
     eng::GameObject& panel = ui::rect(parent, "dayPanel", {0, 1150}, {400, 104});
     panel.rect().setPivot({0.5f, 1});
     panel.add<eng::Image>("ui/day_label_bg").setType(eng::Image::Type::Sliced);
@@ -118,6 +124,8 @@ void buildRequestBubble(HubScene& hub, eng::GameObject& ui) {
 void buildOverlays(HubScene& hub, eng::GameObject& canvas) {
     game::mainMenu_zavrel& m = hub.menu;
     auto& tutorial = ui::block(canvas, "shopTutorial", eng::Color{0.05f, 0.02f, 0.1f, 0});
+    // It only dims: the button under the focus ring stays pressable through it.
+    tutorial.setRaycastTarget(false);
     tutorial.gameObject().setActive(false);
     m.shopTutorial = tutorial;
     eng::GameObject& ring = ui::rect(canvas, "tutorialFocusPoint", {0, 0}, {240, 240});
@@ -150,15 +158,18 @@ void buildHubUi(HubScene& hub) {
     m.canvas_group = group;
     hub.ui = &ui;
 
+    // The side buttons keep a margin from the screen's edges; their hidden places (170 out)
+    // still clear the screen, the buttons being narrower than that.
     eng::GameObject& side = ui::fill(ui, "sideMenu");
+    side.rect().setSizeDelta({-2 * kSideMargin, 0});
     side.add<eng::CanvasGroup>();
     m.buttonsInCanvasGroup = *side.get<eng::CanvasGroup>();
     hub.sideMenu = &side;
 
     auto menu = menuRef(hub);
-    auto& noAds = ui::button(side, "noAdsBtn_new", "ui/btn_round_green", {170, 100}, {150, 150},
+    auto& noAds = ui::button(side, "noAdsBtn_new", "ui/btn_round_green", {170, 100}, {kSideButton, kSideButton},
                              [menu] { if (auto* mm = menu.get()) mm->removeAdsBtnFun(); }, {}, ui::kRight);
-    ui::text(noAds.gameObject(), "label", "NO ADS", 34, {0, 6}, {120, 110}, palette::white)
+    ui::text(noAds.gameObject(), "label", "NO ADS", 34, {0, 6}, {kSideButton - 30, 110}, palette::white)
         .setOutline(eng::Color{0, 0, 0, 0.3f}, 3);
     m.noAdsBtn_new = noAds.gameObject();
 

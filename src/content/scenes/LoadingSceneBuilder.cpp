@@ -2,6 +2,7 @@
 // animation, when it ends, loads the scene that was asked for.
 #include "content/scenes/SceneBuilders.h"
 
+#include "content/scenes/LogoWordmark.h"
 #include "content/scenes/PersistentManagers.h"
 #include "content/ui/Palette.h"
 #include "content/ui/UiBuilder.h"
@@ -19,51 +20,65 @@ namespace {
 constexpr float kLoadingLength = 1.6f;
 }
 
-void buildLoadingScene(eng::Scene& scene) {
-    ensurePersistentManagers(scene);
-    eng::GameObject& root = ui::canvas(scene, "LoadingCanvas", 0);
-    auto& loading = root.add<game::loadingScene>();
-    ui::image(root, "background", "ui/loading_bg", {0, 0}, {1080, 1920}).setPreserveAspect(false);
-
-    // The word-mark's parts start apart (letters off to the sides, smiley and glasses
-    // folded away) and the logo animation brings them together.
-    eng::GameObject& logo = ui::rect(root, "logo", {0, 290}, {900, 700});
+game::LogoParts buildLogoWordmark(eng::GameObject& root, eng::Vec2 at) {
+    game::LogoParts parts;
+    eng::GameObject& logo = ui::rect(root, "logo", at, {900, 700});
     auto part = [&](const char* name, const char* sprite, eng::Vec2 size, eng::Vec2 start, float scale) -> eng::GameObject& {
         auto& img = ui::image(logo, name, sprite, start, size);
         img.transform().setLocalScale(scale);
         return img.gameObject();
     };
-    loading.logo.MIX = part("MIX", "logo/MIX", {490, 240}, {0, 260}, 0.2f);
-    loading.logo.EM = part("EM", "logo/EM", {300, 200}, {-900, -289}, 1);
-    loading.logo.Smiley = part("Smiley", "logo/Smiley", {250, 250}, {33, -290}, 0);
-    loading.logo.J_ = part("J_", "logo/J_", {170, 264}, {900, -331}, 1);
-    loading.logo.I_ = part("I_", "logo/I_", {170, 216}, {1100, -313}, 1);
-    loading.logo.glasses = part("glasses", "logo/glasses", {320, 130}, {33, -258}, 0);
+    parts.MIX = part("MIX", "logo/MIX", {490, 240}, {0, 260}, 0.2f);
+    parts.EM = part("EM", "logo/EM", {300, 200}, {-900, -289}, 1);
+    parts.Smiley = part("Smiley", "logo/Smiley", {250, 250}, {33, -290}, 0);
+    parts.J_ = part("J_", "logo/J_", {170, 264}, {900, -331}, 1);
+    parts.I_ = part("I_", "logo/I_", {170, 216}, {1100, -313}, 1);
+    parts.glasses = part("glasses", "logo/glasses", {320, 130}, {33, -258}, 0);
+    return parts;
+}
 
-    eng::GameObject& group = ui::rect(root, "loadingCanvasGroup", {0, -560}, {700, 300});
-    auto& cg = group.add<eng::CanvasGroup>();
-    cg.setAlpha(0);
-    auto& spinner = ui::image(group, "spinner", "ui/loading_spinner", {0, 90}, {110, 110});
+LoadingGroup buildLoadingGroup(eng::GameObject& root, eng::Vec2 at) {
+    LoadingGroup out;
+    eng::GameObject& group = ui::rect(root, "loadingCanvasGroup", at, {700, 300});
+    group.add<eng::CanvasGroup>().setAlpha(0);
+    out.group = &group;
+    out.spinner = &ui::image(group, "spinner", "ui/loading_spinner", {0, 90}, {110, 110});
     eng::GameObject& bar = ui::rect(group, "bar", {0, -40}, {640, 64});
     bar.add<eng::Image>("ui/loading_bar_bg").setType(eng::Image::Type::Sliced);
     auto& fill = ui::sliced(bar, "fill", "ui/loading_bar_fill", {0, 0}, {640, 64});
     fill.setType(eng::Image::Type::Filled);
     fill.setFillMethod(eng::FillMethod::Horizontal);
     fill.setFillAmount(0);
+    out.fill = &fill;
     ui::text(group, "label", "Loading...", 44, {0, -120}, {600, 70}, palette::white, false);
-    loading.logo.loadingCanvasGroup = cg;
+    return out;
+}
 
-    // The loading animation, switched on by the logo animation; its end loads the scene.
-    auto& anim = group.add<eng::Animator>();
-    eng::Ref<eng::Image> spinRef(spinner), fillRef(fill);
-    anim.addState("loading", kLoadingLength, [spinRef, fillRef](eng::Animator& a) {
+eng::Animator& addLoadingAnimation(const LoadingGroup& lg, float length) {
+    auto& anim = lg.group->add<eng::Animator>();
+    eng::Ref<eng::Image> spinRef(*lg.spinner), fillRef(*lg.fill);
+    anim.addState("loading", length, [spinRef, fillRef, length](eng::Animator& a) {
         if (spinRef)
             a.track(eng::tween::rotateLocal(spinRef->transform(), {0, 0, -360}, 0.8f).setEase(eng::Ease::Linear).setLoops(-1));
-        if (fillRef) a.track(eng::tween::fillAmount(*fillRef, 1.0f, kLoadingLength - 0.2f).setEase(eng::Ease::OutQuad));
+        if (fillRef) a.track(eng::tween::fillAmount(*fillRef, 1.0f, length - 0.2f).setEase(eng::Ease::OutQuad));
     });
+    anim.setEnabled(false);
+    return anim;
+}
+
+void buildLoadingScene(eng::Scene& scene) {
+    ensurePersistentManagers(scene);
+    eng::GameObject& root = ui::canvas(scene, "LoadingCanvas", 0);
+    auto& loading = root.add<game::loadingScene>();
+    ui::image(root, "background", "ui/loading_bg", {0, 0}, {1080, 1920}).setPreserveAspect(false);
+
+    loading.logo = buildLogoWordmark(root, {0, 290});
+    LoadingGroup lg = buildLoadingGroup(root, {0, -560});
+    loading.logo.loadingCanvasGroup = *lg.group->get<eng::CanvasGroup>();
+    // The loading animation, switched on by the logo animation; its end loads the scene.
+    eng::Animator& anim = addLoadingAnimation(lg, kLoadingLength);
     eng::Ref<game::loadingScene> l(loading);
     anim.addEvent("loading", kLoadingLength, [l] { if (l) l->loadTheScene(); });
-    anim.setEnabled(false);
 }
 
 }  // namespace content

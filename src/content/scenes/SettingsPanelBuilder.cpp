@@ -58,8 +58,9 @@ game::SettingsUI& buildSettingsPanel(eng::GameObject& canvasRoot, bool withButto
     ui::block(panel, "dim", eng::Color{0.08f, 0.04f, 0.15f, 0.6f});
     eng::GameObject& card = ui::rect(panel, "card", {0, 40}, {900, 1100});
     card.add<eng::Image>("ui/panel").setType(eng::Image::Type::Sliced);
-    ui::image(card, "ribbon", "ui/panel_header_ribbon", {0, 500}, {700, 160});
-    ui::text(card, "title", "Settings", 64, {0, 508}, {560, 110}, palette::white).setOutline(
+    // The ribbon ends short of the close button in the card's top right corner.
+    ui::image(card, "ribbon", "ui/panel_header_ribbon", {0, 500}, {600, 137});
+    ui::text(card, "title", "Settings", 64, {0, 507}, {450, 95}, palette::white).setOutline(
         eng::Color{0, 0, 0, 0.3f}, 3);
 
     eng::Ref<game::SettingsUI> s(settings);

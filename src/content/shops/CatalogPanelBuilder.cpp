@@ -1,8 +1,18 @@
 // The studio gallery: a full-screen panel with the total of stars and a scrolling grid of
-// framed tattoos, one per main level, each drawn from its level file in the colours the
-// player painted, with its accuracy and stars.
+// framed tattoos, each drawn from its level file in the colours the player painted, with
+// its accuracy and stars.
+//
+// There is an entry for every tattoo the studio can serve: the main levels, then the flags,
+// then the small tattoos. A tattoo counts as served once the drawing scene has saved a
+// colour for one of its parts; the count of served customers reveals that many served
+// entries, packed into the grid in that order. Entry objects (and so their saved "shown"
+// and accuracy keys) are "catalog_item_N" for main level N, "catalog_flag_N" and
+// "catalog_small_N" for the others.
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "content/shops/ShopArt.h"
 #include "content/shops/ShopBuilders.h"
@@ -10,12 +20,14 @@
 #include "content/ui/Palette.h"
 #include "content/ui/UiBuilder.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/gameplay/PaintedColours.h"
 #include "game/gameplay/ShapeRaster.h"
 #include "game/levels/LevelCatalog.h"
 #include "game/levels/LevelFile.h"
@@ -45,22 +57,45 @@ eng::Image& levelArt(GameObject& parent, const std::string& name, TextureStore& 
     return img;
 }
 
-// Draws entry `index` from its level file: one white picture per painted part (tinted by
-// the gallery with the saved colour), the line art and the decor on top.
-void buildEntryArt(game::catalogController& cat, int index, const std::string& levelsDir) {
-    if (index < 0 || index >= static_cast<int>(cat.gameLevels.size())) return;
-    game::catalogController::Entry& entry = cat.gameLevels[static_cast<size_t>(index)];
+struct GalleryLevel {
+    game::LevelFolder folder;
+    int index;
+    std::string entryName;
+};
+
+// The level behind an entry, read once per process (a gallery opened again reads nothing).
+const game::LevelData* readLevel(const std::string& levelsDir, GalleryLevel g) {
+    static std::map<std::string, std::optional<game::LevelData>> cache;
+    const std::string path = game::LevelCatalog::levelPath(levelsDir, g.folder, g.index);
+    auto it = cache.find(path);
+    if (it == cache.end()) {
+        game::LevelLoadResult r = game::LevelFile::load(path);
+        if (!r.ok()) eng::logf(eng::LogLevel::Warning, "gallery: ", path, " has no picture: ", r.error);
+        it = cache.emplace(path, r.ok() ? std::optional<game::LevelData>(std::move(*r.level)) : std::nullopt).first;
+    }
+    return it->second ? &*it->second : nullptr;
+}
+
+// A tattoo was served when the drawing scene saved a colour for any of its parts; a small
+// tattoo of line art alone shows by its served mark. An entry the gallery has shown once
+// stays (the served marks of the small tattoos are cleared when they all have been drawn).
+bool wasServed(const std::string& levelsDir, GalleryLevel g, const std::string& entryName) {
+    if (eng::Prefs::getInt(entryName) == 1) return true;
+    const game::LevelData* level = readLevel(levelsDir, g);
+    if (!level) return false;
+    for (const game::PaintStep& step : level->painting)
+        if (!game::PaintedColours::savedText(level->name, step.partName).empty()) return true;
+    return g.folder == game::LevelFolder::Small && !level->spriteName.empty() &&
+           eng::Prefs::getInt(level->spriteName) == 1;
+}
+
+// Draws an entry from its level file: one white picture per painted part (tinted by the
+// gallery with the saved colour), the line art and the decor on top.
+void buildEntryArt(game::catalogController::Entry& entry, const game::LevelData& level) {
     GameObject* parent = entry.catalogParent.get();
     if (!parent) return;
     GameObject* holder = parent->find("picture/tattoo");
     if (!holder) return;
-    const std::string path = game::LevelCatalog::levelPath(levelsDir, game::LevelFolder::Main, index);
-    game::LevelLoadResult r = game::LevelFile::load(path);
-    if (!r.ok()) {
-        eng::logf(eng::LogLevel::Warning, "gallery: entry ", index, " has no picture: ", r.error);
-        return;
-    }
-    const game::LevelData& level = *r.level;
     entry.levelName = level.name;
     auto& store = holder->add<TextureStore>();
     const float side = std::max(level.bounds.w, level.bounds.h);
@@ -80,11 +115,13 @@ void buildEntryArt(game::catalogController& cat, int index, const std::string& l
         levelArt(*holder, "line_" + s.name, store, game::ShapeRaster::shapes(s.shapes, s.bounds, s.lineWidth + 2, density));
 }
 
-GameObject& entryCard(GameObject& content, int i, game::catalogController::Entry& entry) {
-    const int col = i % 2, row = i / 2;
-    GameObject& card = ui::rect(content, "catalog_item_" + std::to_string(i),
-                                {(col == 0 ? -1 : 1) * 255.0f, -30 - row * kEntryStep}, kEntry,
-                                ui::kTop);
+Vec2 slotPosition(int slot) {
+    const int col = slot % 2, row = slot / 2;
+    return {(col == 0 ? -1 : 1) * 255.0f, -30 - row * kEntryStep};
+}
+
+GameObject& entryCard(GameObject& content, int i, const std::string& name, game::catalogController::Entry& entry) {
+    GameObject& card = ui::rect(content, name, slotPosition(i), kEntry, ui::kTop);
     card.add<eng::Image>(art("studio/gallery_frame", "ui/panel")).setType(eng::Image::Type::Sliced);
     GameObject& picture = ui::rect(card, "picture", {0, 80}, {kPicture + 20, kPicture + 20});
     auto& skin = picture.add<eng::Image>("ui/round_white");
@@ -123,7 +160,7 @@ game::catalogController& buildCatalogPanel(GameObject& parent, const std::string
     auto& bg = ui::image(panel, "background", "ui/loading_bg", {0, 0}, {1080, 1920});
     bg.setPreserveAspect(false);
     bg.setRaycastTarget(true);
-    ribbonTitle(panel, "GALLERY", {0, 830});
+    panelTitle(panel, "GALLERY");
     auto& close = ui::iconButton(panel, "closeBtn", "ui/btn_round_pink", "ui/icon_close", {-30, -150}, 110, [c] {
         if (auto* k = c.get()) k->closeCatalogPanel();
     }, ui::kTopRight);
@@ -142,13 +179,42 @@ game::catalogController& buildCatalogPanel(GameObject& parent, const std::string
     scroll.setContent(&content.rect());
     scroll.setHorizontal(false);
 
-    const int count = game::LevelCatalog::count(levelsDir, game::LevelFolder::Main);
-    cat.gameLevels.resize(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) entryCard(content, i, cat.gameLevels[static_cast<size_t>(i)]);
-    content.rect().setSizeDelta({1060, ((count + 1) / 2) * kEntryStep + 60});
-    cat.buildEntry = [c, levelsDir](int index) {
-        if (auto* k = c.get()) buildEntryArt(*k, index, levelsDir);
+    std::vector<GalleryLevel> levels;
+    const std::pair<game::LevelFolder, const char*> folders[] = {
+        {game::LevelFolder::Main, "catalog_item_"}, {game::LevelFolder::Flags, "catalog_flag_"},
+        {game::LevelFolder::Small, "catalog_small_"}};
+    for (const auto& [folder, prefix] : folders) {
+        const int n = game::LevelCatalog::count(levelsDir, folder);
+        for (int i = 0; i < n; ++i) {
+            cat.gameLevels.emplace_back();
+            const std::string name = prefix + std::to_string(i);
+            entryCard(content, static_cast<int>(levels.size()), name, cat.gameLevels.back());
+            levels.push_back({folder, i, name});
+        }
+    }
+    cat.buildEntry = [c, levelsDir, levels](int index) {
+        auto* k = c.get();
+        if (!k || index < 0 || index >= static_cast<int>(levels.size())) return;
+        if (const game::LevelData* level = readLevel(levelsDir, levels[static_cast<size_t>(index)]))
+            buildEntryArt(k->gameLevels[static_cast<size_t>(index)], *level);
     };
+    cat.wasServed = [levelsDir, levels](int index) {
+        return index >= 0 && index < static_cast<int>(levels.size()) &&
+               wasServed(levelsDir, levels[static_cast<size_t>(index)], levels[static_cast<size_t>(index)].entryName);
+    };
+    eng::Ref<GameObject> contentRef(&content);
+    cat.placeEntry = [c, contentRef](int index, int slot) {
+        auto* k = c.get();
+        GameObject* card = k ? k->gameLevels[static_cast<size_t>(index)].catalogParent.get() : nullptr;
+        if (!card) return;
+        card->rect().setAnchoredPosition(slotPosition(slot));
+        if (GameObject* label = card->find("label"))
+            if (auto* t = label->get<eng::Text>()) t->setText("Tattoo #" + std::to_string(slot + 1));
+        // The scroll reaches the last entry shown.
+        if (GameObject* list = contentRef.get())
+            list->rect().setSizeDelta({1060, std::max(list->rect().sizeDelta().y, (slot / 2 + 1) * kEntryStep + 60)});
+    };
+    content.rect().setSizeDelta({1060, kEntryStep + 60});
 
     GameObject& none = ui::rect(panel, "catalog_itemNotFound", {0, 0}, {860, 560});
     none.add<eng::Image>("ui/panel").setType(eng::Image::Type::Sliced);

@@ -156,18 +156,18 @@ void buildRoom(GameObject& room, game::decorStoreController& store) {
 // One item's style list: the upgrade row above the four style cards.
 GameObject& styleList(GameObject& panel, game::decorStoreController& store, DecorItem item, const char* name,
                       std::vector<eng::Ref<game::storeTupleData>>& rows) {
-    const game::DecorSpec& spec = game::DecorCatalog::current().of(item);
+    const game::DecorEntry& entry = game::DecorCatalog::current().of(item);
     eng::Ref<game::decorStoreController> s(store);
     GameObject& list = ui::rect(panel, name, {0, store.listHiddenY}, {1080, 800}, ui::kTop);
 
-    GameObject& rowObj = ui::rect(list, spec.rowKey, {0, -90}, {1000, 150}, ui::kTop);
+    GameObject& rowObj = ui::rect(list, entry.rowKey, {0, -90}, {1000, 150}, ui::kTop);
     rowObj.add<eng::Image>("ui/white").setColor(eng::Color{1, 1, 1, 0.75f});
     rowObj.get<eng::Image>()->setRaycastTarget(false);
     auto& row = rowObj.add<game::storeTupleData>();
-    row.DecorName = spec.rowKey;
-    row.maxValue = static_cast<int>(spec.styles.size()) - 1;
-    row.levelBucks = spec.prices;
-    ui::text(rowObj, "title", spec.title, 50, {-330, 22}, {300, 70}, palette::purple, true,
+    row.DecorName = entry.rowKey;
+    row.maxValue = static_cast<int>(entry.styles.size()) - 1;
+    row.levelBucks = entry.prices;
+    ui::text(rowObj, "title", entry.title, 50, {-330, 22}, {300, 70}, palette::purple, true,
              eng::Text::Align::MiddleLeft);
     row.lvlText = ui::text(rowObj, "lvlText", "LVL 1", 36, {-330, -36}, {300, 50}, palette::ink, true,
                            eng::Text::Align::MiddleLeft);
@@ -177,7 +177,7 @@ GameObject& styleList(GameObject& panel, game::decorStoreController& store, Deco
     });
     ui::image(cash.gameObject(), "arrow", art("studio/upgrade_arrow", "ui/icon_play"), {-145, 6}, {70, 70});
     GameObject& tagHolder = ui::rect(cash.gameObject(), "price", {40, 6}, {260, 80});
-    row.BucksBtnText = priceTag(tagHolder, "tag", {0, 0}, 250, spec.prices.empty() ? 0 : spec.prices[0]);
+    row.BucksBtnText = priceTag(tagHolder, "tag", {0, 0}, 250, entry.prices.empty() ? 0 : entry.prices[0]);
     auto& video = quietButton(rowObj, "upgradeBtn", "ui/btn_purple", {250, 0}, {400, 120}, [r] {
         if (auto* k = r.get()) k->upgradeFun();
     });
@@ -194,7 +194,7 @@ GameObject& styleList(GameObject& panel, game::decorStoreController& store, Deco
     // The style cards.
     auto& marks = item == DecorItem::Wall ? store.walls_selected
                                           : item == DecorItem::Floor ? store.floors_selected : store.tables_selected;
-    const int n = static_cast<int>(spec.styles.size());
+    const int n = static_cast<int>(entry.styles.size());
     marks.resize(static_cast<size_t>(n));
     const float step = n > 1 ? std::min(250.0f, 1000.0f / static_cast<float>(n)) : 250.0f;
     for (int i = 0; i < n; ++i) {
@@ -204,7 +204,7 @@ GameObject& styleList(GameObject& panel, game::decorStoreController& store, Deco
         card.get<eng::Image>()->setRaycastTarget(false);
         auto& pic = ui::image(card, "picture", "", {0, 30}, {190, 190});
         styleLook(pic, item, i);
-        ui::text(card, "name", spec.styles[static_cast<size_t>(i)], 26, {0, -100}, {210, 40}, palette::ink, true)
+        ui::text(card, "name", entry.styles[static_cast<size_t>(i)], 26, {0, -100}, {210, 40}, palette::ink, true)
             .setBestFit(true, 14);
         // Pressed by the row when its level is bought (players buy levels, not cards).
         auto& b = card.add<eng::Button>();
@@ -230,7 +230,7 @@ GameObject& styleList(GameObject& panel, game::decorStoreController& store, Deco
             marks[static_cast<size_t>(i)] = mark;
             GameObject& veil = padlock(card, "lock", 90, art("studio/item_card", "ui/panel"));
             auto& look = card.add<StyleLockLook>();
-            look.rowKey = spec.rowKey;
+            look.rowKey = entry.rowKey;
             look.style = i;
             look.veil = veil;
         }

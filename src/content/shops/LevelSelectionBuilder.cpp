@@ -6,6 +6,7 @@
 #include "content/scenes/SettingsPanelBuilder.h"
 #include "content/shops/ShopArt.h"
 #include "content/shops/ShopBuilders.h"
+#include "content/ui/ButtonFeel.h"
 #include "content/ui/Palette.h"
 #include "content/ui/UiBuilder.h"
 #include "engine/audio/AudioSource.h"
@@ -51,6 +52,7 @@ void levelBubble(GameObject& content, int i, game::levelSelectionScript& sel) {
         if (auto* k = s.get()) k->switchToGameplayScene();
     });
     b.add<game::ButtonClickSound>();
+    ui::clickBounce(b);
 
     auto& open = ui::image(b, "unlockLayer", "ui/btn_round_pink", {0, 0}, {200, 200});
     open.gameObject().setActive(false);
@@ -87,7 +89,8 @@ void buildLevelSelectionScene(eng::Scene& scene) {
     ui::image(root, "background", "ui/loading_bg", {0, 0}, {1080, 1920}).setPreserveAspect(false);
     ribbonTitle(root, "LEVELS", {0, 820});
 
-    GameObject& view = ui::rect(root, "levelsScroller", {0, -40}, {1080, 1440});
+    // The grid scrolls between the title ribbon and the game-switch bar, clear of both.
+    GameObject& view = ui::rect(root, "levelsScroller", {0, -10}, {1080, 1400});
     view.add<eng::Image>("ui/white").setColor(eng::Color{1, 1, 1, 0.01f});
     view.add<eng::Mask>().setShowMaskGraphic(false);
     GameObject& content = ui::rect(view, "levelsContent", {0, 0}, {1080, 100}, ui::kTop);

@@ -60,4 +60,12 @@ void ribbonTitle(eng::GameObject& parent, const std::string& title, eng::Vec2 po
         .setOutline(eng::Color{0, 0, 0, 0.3f}, 3);
 }
 
+void panelTitle(eng::GameObject& parent, const std::string& title) {
+    // The settings button ends 150 px from the left edge and the wallet starts 344 px from
+    // the right edge (1080 wide): the ribbon is centred in what is left, with a margin.
+    constexpr float kLeft = 150, kRight = 1080 - 344, kMargin = 16;
+    constexpr float kWidth = kRight - kLeft - 2 * kMargin;
+    ribbonTitle(parent, title, {(kLeft + kRight) * 0.5f - 540, 830}, kWidth);
+}
+
 }  // namespace content::shops

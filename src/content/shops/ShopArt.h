@@ -35,5 +35,8 @@ eng::GameObject& padlock(eng::GameObject& parent, std::string name, float iconSi
 
 // A ribbon title with a white outlined label.
 void ribbonTitle(eng::GameObject& parent, const std::string& title, eng::Vec2 pos, float width = 700);
+// The title ribbon of a full-screen studio panel, in the gap between the settings button
+// (top left) and the wallet (top right), which stay over every panel.
+void panelTitle(eng::GameObject& parent, const std::string& title);
 
 }  // namespace content::shops

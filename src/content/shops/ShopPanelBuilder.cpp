@@ -204,7 +204,7 @@ void buildKind(GameObject& root, game::shopController& shop, const KindBuild& k,
     }
 
     for (size_t i = 0; i < tools.size(); ++i) {
-        const game::ToolSpec& t = tools[i];
+        const game::ToolEntry& t = tools[i];
         const int col = static_cast<int>(i % 3), row = static_cast<int>(i / 3);
         const Vec2 pos{(col - 1) * 335.0f, -40 - row * kCardStep};  // the card's top edge
         const int index = static_cast<int>(i);
@@ -284,7 +284,7 @@ void buildShopPanel(GameObject& root) {
     auto& bg = ui::image(root, "background", "ui/splash_bg", {0, 0}, {1080, 1920});
     bg.setPreserveAspect(false);
     bg.setRaycastTarget(true);  // the studio behind takes no presses while the shop is open
-    ribbonTitle(root, "TOOL SHOP", {0, 830});
+    panelTitle(root, "TOOL SHOP");
     // Below the wallet, which stays in the top right corner over every panel.
     ui::iconButton(root, "closeBtn", "ui/btn_round_pink", "ui/icon_close", {-30, -150}, 110, [s] {
         if (auto* c = s.get()) c->closeShopPanel();

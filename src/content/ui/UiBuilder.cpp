@@ -1,12 +1,12 @@
 #include "content/ui/UiBuilder.h"
 
+#include "content/ui/ButtonFeel.h"
 #include "content/ui/Palette.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/settings/ButtonClickSound.h"
-#include "game/settings/HeartBeatAnimationEffect.h"
 
 namespace content::ui {
 
@@ -80,8 +80,9 @@ eng::Button& button(eng::GameObject& parent, std::string name, const std::string
     b.setPressScale(0.94f);
     if (onClick) b.addListener(std::move(onClick));
     obj.add<game::ButtonClickSound>();
+    clickBounce(obj);
     if (!label.empty()) {
-        auto& t = text(obj, "label", label, static_cast<int>(size.y * 0.36f), {0, size.y * 0.04f},
+        auto& t = text(obj, "label", label, static_cast<int>(size.y * 0.42f), {0, size.y * 0.04f},
                        {size.x - 40, size.y * 0.8f}, palette::white, true);
         t.setOutline(eng::Color{0, 0, 0, 0.25f}, 3);
         t.setBestFit(true, 18);
@@ -98,6 +99,7 @@ eng::Button& iconButton(eng::GameObject& parent, std::string name, const std::st
     b.setPressScale(0.92f);
     if (onClick) b.addListener(std::move(onClick));
     obj.add<game::ButtonClickSound>();
+    clickBounce(obj);
     // Round faces sit slightly above the sprite's centre (the shadow is below).
     image(obj, "icon", icon, {0, size * 0.04f}, {size * 0.62f, size * 0.62f});
     return b;

@@ -22,6 +22,10 @@ namespace content::ui {
 inline constexpr eng::Vec2 kCenter{0.5f, 0.5f}, kTop{0.5f, 1}, kBottom{0.5f, 0}, kTopLeft{0, 1}, kTopRight{1, 1},
     kBottomLeft{0, 0}, kBottomRight{1, 0}, kLeft{0, 0.5f}, kRight{1, 0.5f};
 
+// How far buttons and labels stand in from the play area's edges, so nothing a player
+// reads or presses touches the screen's border or hides under a rounded corner.
+inline constexpr float kEdgeMargin = 24;
+
 // A root overlay canvas covering the play area.
 eng::GameObject& canvas(eng::Scene& scene, std::string name, int sortingOrder);
 eng::GameObject& canvasUnder(eng::GameObject& parent, std::string name, int sortingOrder);

@@ -28,6 +28,8 @@ double msSince(std::chrono::steady_clock::time_point t0) {
 }
 
 std::string pageFileName(int i) { return "page_" + std::to_string(i) + ".png"; }
+std::string halfPageFileName(int i) { return "page_" + std::to_string(i) + "_half.png"; }
+int halfSide(int side) { return (side + 1) / 2; }
 
 std::string joinPath(const std::string& dir, const std::string& file) {
     return (fs::path(dir) / file).string();
@@ -80,12 +82,15 @@ bool upToDate(const AtlasIndex& index, const std::vector<SpriteSource>& sources,
     for (const AtlasIndex::Page& p : index.pages) {
         int w = 0, h = 0;
         if (!pngSize(joinPath(cacheDir, p.file), w, h) || w != p.w || h != p.h) return false;
+        if (p.half.empty() || !pngSize(joinPath(cacheDir, p.half), w, h) || w != halfSide(p.w) ||
+            h != halfSide(p.h))
+            return false;
     }
     return true;
 }
 
 void removeStalePages(const std::string& cacheDir, int pageCount) {
-    static const std::regex pageName(R"(page_(\d{1,9})\.png)");
+    static const std::regex pageName(R"(page_(\d{1,9})(_half)?\.png)");
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(cacheDir, ec)) {
         std::smatch m;
@@ -98,6 +103,7 @@ void removeStalePages(const std::string& cacheDir, int pageCount) {
 }  // namespace
 
 AtlasCache::AtlasCache() : packer_(kPageSize, kPadding, 0) {}
+AtlasCache::~AtlasCache() = default;
 
 // ---- bake / open -----------------------------------------------------------
 
@@ -175,18 +181,25 @@ bool AtlasCache::bake(const std::string& assetDir, const std::string& cacheDir, 
     }
     fresh.placeAll(items);
 
-    // Pages are trimmed to what is used and written in parallel.
+    // Pages are trimmed to what is used and written in parallel, each also at
+    // half size for small outputs (a 540 x 960 window needs no more).
     AtlasIndex index;
     index.pageSize = kPageSize;
-    std::vector<Bitmap> trimmed(fresh.pages_.size());
+    std::vector<Bitmap> trimmed(fresh.pageCount());
     for (int i = 0; i < fresh.pageCount(); ++i) {
         int w = fresh.packer_.usedWidth(i), h = fresh.packer_.usedHeight(i);
-        trimmed[i] = fresh.pages_[i].crop(0, 0, w, h);
-        index.pages.push_back({pageFileName(i), trimmed[i].width, trimmed[i].height});
+        trimmed[i] = fresh.pages_.pixels(i).crop(0, 0, w, h);
+        index.pages.push_back({pageFileName(i), trimmed[i].width, trimmed[i].height, halfPageFileName(i)});
     }
-    std::vector<std::string> writeErrors(trimmed.size());
-    ParallelFor::run(trimmed.size(), [&](size_t i) {
-        trimmed[i].savePng(joinPath(cacheDir, index.pages[i].file), &writeErrors[i]);
+    std::vector<std::string> writeErrors(trimmed.size() * 2);
+    ParallelFor::run(trimmed.size() * 2, [&](size_t k) {
+        size_t i = k / 2;
+        if (k % 2 == 0) {
+            trimmed[i].savePng(joinPath(cacheDir, index.pages[i].file), &writeErrors[k]);
+        } else {
+            Bitmap half = trimmed[i].scaled(halfSide(trimmed[i].width), halfSide(trimmed[i].height));
+            half.savePng(joinPath(cacheDir, index.pages[i].half), &writeErrors[k]);
+        }
     });
     bool ok = true;
     for (const std::string& e : writeErrors) {
@@ -271,21 +284,31 @@ std::unique_ptr<AtlasCache> AtlasCache::open(const std::string& assetDir, const 
 }
 
 void AtlasCache::loadBaked(const AtlasIndex& index, const std::string& cacheDir) {
-    std::vector<std::optional<Bitmap>> loaded(index.pages.size());
-    std::vector<std::string> errors(index.pages.size());
-    ParallelFor::run(index.pages.size(), [&](size_t i) {
-        loaded[i] = Bitmap::loadPng(joinPath(cacheDir, index.pages[i].file), &errors[i]);
-    });
-    for (size_t i = 0; i < loaded.size(); ++i) {
-        if (!loaded[i]) logf(LogLevel::Warning, "assets: atlas page lost, its sprites are drawn again: ", errors[i]);
-        pages_.push_back(loaded[i] ? std::move(*loaded[i]) : Bitmap{});
-        versions_.push_back(1);
+    // Pages are decoded when first drawn; here only their headers are read, so
+    // a page that is gone or not a PNG of the size listed still has its
+    // sprites drawn again now.
+    std::vector<bool> lost(index.pages.size(), false);
+    for (size_t i = 0; i < index.pages.size(); ++i) {
+        const AtlasIndex::Page& p = index.pages[i];
+        std::string file = joinPath(cacheDir, p.file);
+        int w = 0, h = 0;
+        if (!pngSize(file, w, h) || w != p.w || h != p.h || w <= 0 || h <= 0) {
+            logf(LogLevel::Warning, "assets: atlas page lost, its sprites are drawn again: ", file);
+            lost[i] = true;
+            pages_.addFile({}, 0, 0);
+            continue;
+        }
+        std::string half;
+        int hw = 0, hh = 0;
+        if (!p.half.empty() && pngSize(joinPath(cacheDir, p.half), hw, hh) && hw == halfSide(w) &&
+            hh == halfSide(h))
+            half = joinPath(cacheDir, p.half);
+        pages_.addFile(file, w, h, half);
     }
     for (const auto& [name, s] : index.sprites) {
         const SpriteInfo& i = s.info;
-        const Bitmap& pg = pages_[i.page];
-        if (pg.empty()) continue;  // already logged with the page
-        if (i.x + i.w > pg.width || i.y + i.h > pg.height) {
+        if (lost[i.page]) continue;  // already logged with the page
+        if (i.x + i.w > pages_.width(i.page) || i.y + i.h > pages_.height(i.page)) {
             logf(LogLevel::Warning, "assets: atlas index puts '", name, "' outside its page; drawing it again");
             continue;
         }
@@ -319,11 +342,8 @@ void AtlasCache::placeAll(std::vector<Pending>& items) {
 
 SpriteInfo& AtlasCache::place(const std::string& name, const Bitmap& bitmap, const SpriteMetadata& meta) {
     AtlasPacker::Slot slot = packer_.place(bitmap.width, bitmap.height);
-    while (pageCount() <= slot.page) {
-        pages_.emplace_back();
-        versions_.push_back(0);
-    }
-    Bitmap& pg = pages_[slot.page];
+    while (pageCount() <= slot.page) pages_.addMemory();
+    Bitmap& pg = *pages_.editable(slot.page);
     int needW = packer_.usedWidth(slot.page), needH = packer_.usedHeight(slot.page);
     if (pg.width < needW || pg.height < needH) {
         bool own = needW > kPageSize || needH > kPageSize;
@@ -342,9 +362,7 @@ SpriteInfo& AtlasCache::place(const std::string& name, const Bitmap& bitmap, con
     return info;
 }
 
-void AtlasCache::touch(int page) {
-    if (page >= 0 && page < static_cast<int>(versions_.size())) ++versions_[page];
-}
+void AtlasCache::touch(int page) { pages_.touch(page); }
 
 const SpriteInfo& AtlasCache::addBitmap(const std::string& name, const Bitmap& bitmap, Vec2 pivot) {
     hashes_.erase(name);
@@ -358,7 +376,7 @@ const SpriteInfo& AtlasCache::addBitmap(const std::string& name, const Bitmap& b
         it->second.h == bitmap.height) {
         // Same size on a run-time page: redraw in place rather than leak space.
         SpriteInfo& info = it->second;
-        pages_[info.page].blit(bitmap, info.x, info.y);
+        pages_.editable(info.page)->blit(bitmap, info.x, info.y);
         info.pivotX = pivot.x;
         info.pivotY = pivot.y;
         touch(info.page);
@@ -400,13 +418,14 @@ std::vector<std::string> AtlasCache::names() const {
     return out;
 }
 
-const Bitmap& AtlasCache::page(int index) const {
-    static const Bitmap none;
-    return index >= 0 && index < pageCount() ? pages_[index] : none;
+const Bitmap& AtlasCache::page(int index) const { return pages_.pixels(index); }
+
+const Bitmap& AtlasCache::pageForOutput(int index, bool small) const {
+    return small ? pages_.halfPixels(index) : pages_.pixels(index);
 }
 
-uint64_t AtlasCache::pageVersion(int index) const {
-    return index >= 0 && index < static_cast<int>(versions_.size()) ? versions_[index] : 0;
-}
+void AtlasCache::releasePage(int index) const { pages_.release(index); }
+
+uint64_t AtlasCache::pageVersion(int index) const { return pages_.version(index); }
 
 }  // namespace eng

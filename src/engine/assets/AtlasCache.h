@@ -3,9 +3,11 @@
 // Art is SVG under the asset folder; a sprite's name is its path there without
 // the extension ("ui/button_green"). The build bakes every file into PNG pages
 // plus index.json, keyed by a hash of each source. At start the game opens
-// that cache (loading PNGs only) and rasterises just the files that are new or
+// that cache (reading only the index and page headers) and rasterises just the files that are new or
 // changed since the bake, onto extra pages, so dropped-in art works without a
-// rebuild. Run-time pictures (emoji, thumbnails) can be added too.
+// rebuild. Run-time pictures (emoji, thumbnails) can be added too. Baked
+// pages are decoded only when first drawn (see AtlasPages), so a headless run
+// without screenshots never decodes one.
 //
 // Contents: stats, bake/open, lookup, pages, run-time additions.
 #pragma once
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "engine/assets/AtlasPacker.h"
+#include "engine/assets/AtlasPages.h"
 #include "engine/assets/Bitmap.h"
 #include "engine/assets/SpriteInfo.h"
 #include "engine/assets/SpriteMetadata.h"
@@ -45,6 +48,7 @@ public:
     static constexpr int kPadding = 2;
 
     AtlasCache();
+    ~AtlasCache();
     AtlasCache(const AtlasCache&) = delete;
     AtlasCache& operator=(const AtlasCache&) = delete;
 
@@ -68,9 +72,20 @@ public:
     const SpriteInfo& findOrPlaceholder(std::string_view name);
     std::vector<std::string> names() const;
 
-    int pageCount() const { return static_cast<int>(pages_.size()); }
+    int pageCount() const { return pages_.count(); }
+    // A page's size, known without decoding it (0 for no such page).
+    int pageWidth(int index) const { return pages_.width(index); }
+    int pageHeight(int index) const { return pages_.height(index); }
+    // The page's pixels; a baked page is decoded now if it is not in memory.
     // An empty bitmap for a page number that does not exist.
     const Bitmap& page(int index) const;
+    // The pixels to upload for an output: `small` picks the half-size copy of
+    // a baked page (outputs of at most half the design size), else page().
+    const Bitmap& pageForOutput(int index, bool small) const;
+    // Frees the decoded copy of a baked page once it is uploaded; it is read
+    // from disk again if needed. Run-time pages keep their pixels.
+    void releasePage(int index) const;
+    bool pageResident(int index) const { return pages_.resident(index); }
     // Bumps whenever the page's pixels change, so the renderer knows to upload.
     uint64_t pageVersion(int index) const;
 
@@ -96,8 +111,7 @@ private:
     SpriteInfo& place(const std::string& name, const Bitmap& bitmap, const SpriteMetadata& meta);
     void touch(int page);
 
-    std::vector<Bitmap> pages_;
-    std::vector<uint64_t> versions_;
+    AtlasPages pages_;
     std::map<std::string, SpriteInfo, std::less<>> sprites_;
     std::map<std::string, std::string, std::less<>> hashes_;  // source hash per baked sprite
     std::map<std::string, std::string, std::less<>> failedHashes_;

@@ -81,6 +81,8 @@ std::optional<AtlasIndex> AtlasIndex::load(const std::string& path, std::string*
             return fail("index " + path + " has a malformed page entry");
         // Page files always sit beside the index; never follow a path out of it.
         page.file = fs::path(file->get<std::string>()).filename().string();
+        auto half = p.find("half");
+        if (half != p.end() && half->is_string()) page.half = fs::path(half->get<std::string>()).filename().string();
         index.pages.push_back(page);
     }
 
@@ -118,7 +120,11 @@ bool AtlasIndex::save(const std::string& path) const {
     doc["format"] = kFormat;
     doc["pageSize"] = pageSize;
     json jp = json::array();
-    for (const Page& p : pages) jp.push_back({{"file", p.file}, {"w", p.w}, {"h", p.h}});
+    for (const Page& p : pages) {
+        json j = {{"file", p.file}, {"w", p.w}, {"h", p.h}};
+        if (!p.half.empty()) j["half"] = p.half;
+        jp.push_back(std::move(j));
+    }
     doc["pages"] = std::move(jp);
     json js = json::object();
     for (const auto& [name, s] : sprites) {

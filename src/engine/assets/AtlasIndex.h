@@ -4,7 +4,7 @@
 // not retried on every start.
 //
 //   { "format": 1, "pageSize": 2048,
-//     "pages":   [ { "file": "page_0.png", "w": 1024, "h": 512 } ],
+//     "pages":   [ { "file": "page_0.png", "w": 1024, "h": 512, "half": "page_0_half.png" } ],
 //     "sprites": { "ui/button": { "page": 0, "x": 0, "y": 0, "w": 64, "h": 32,
 //                  "pivot": [0.5, 0.5], "slice": [8, 8, 8, 8], "hash": "…" } },
 //     "failed":  { "ui/broken": { "hash": "…", "error": "…" } } }
@@ -25,6 +25,7 @@ struct AtlasIndex {
     struct Page {
         std::string file;
         int w = 0, h = 0;
+        std::string half;  // the same page at half size (rounded up); optional
     };
     struct Sprite {
         SpriteInfo info;

@@ -1,5 +1,7 @@
 #include "engine/assets/Bitmap.h"
 
+#include <png.h>
+
 #include <cairo.h>
 
 #include <algorithm>
@@ -74,6 +76,16 @@ void Bitmap::blend(const Bitmap& src, int x, int y) {
         for (int col = x0; col < x1; ++col) {
             const uint8_t* s = src.rgba.data() + offset(src, col - x, row - y);
             uint8_t* d = rgba.data() + offset(*this, col, row);
+            // Text and outlines are mostly clear or solid pixels: those give the same
+            // result as the blend below without its arithmetic.
+            if (s[3] == 0) {
+                if (d[3] == 0) d[0] = d[1] = d[2] = 0;
+                continue;
+            }
+            if (s[3] == 255) {
+                d[0] = s[0], d[1] = s[1], d[2] = s[2], d[3] = 255;
+                continue;
+            }
             float sa = s[3] / 255.0f, da = d[3] / 255.0f;
             float oa = sa + da * (1 - sa);
             if (oa <= 0) {
@@ -173,14 +185,33 @@ bool Bitmap::savePng(const std::string& path, std::string* error) const {
     return true;
 }
 
+// Read with libpng straight into RGBA: the stored (straight) colour comes out as it is,
+// without the premultiply and back that reading through a cairo surface costs, which
+// made decoding an atlas page a visible part of the first frame.
 std::optional<Bitmap> Bitmap::loadPng(const std::string& path, std::string* error) {
-    cairo_surface_t* surface = cairo_image_surface_create_from_png(path.c_str());
-    cairo_status_t status = cairo_surface_status(surface);
-    std::optional<Bitmap> out;
-    if (status == CAIRO_STATUS_SUCCESS) out = CairoPixels::toBitmap(surface);
-    cairo_surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS) {
-        report("cannot read PNG " + path + ": " + cairo_status_to_string(status), error);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) {
+        report("cannot read PNG " + path + ": " + image.message, error);
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    constexpr png_uint_32 kMaxSide = 1u << 14;
+    if (image.width == 0 || image.height == 0 || image.width > kMaxSide || image.height > kMaxSide) {
+        report("cannot read PNG " + path + ": unsupported size " + std::to_string(image.width) + " x " +
+                   std::to_string(image.height),
+               error);
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    Bitmap out;
+    out.width = static_cast<int>(image.width);
+    out.height = static_cast<int>(image.height);
+    out.rgba.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, out.rgba.data(), 0, nullptr)) {
+        report("cannot read PNG " + path + ": " + image.message, error);
+        png_image_free(&image);
         return std::nullopt;
     }
     return out;

@@ -9,7 +9,36 @@
 
 namespace eng {
 
-SignalBuffer::SignalBuffer(int frames) : left_(std::max(frames, 0), 0.0f), right_(std::max(frames, 0), 0.0f) {}
+namespace {
+thread_local bool tMeasuring = false;
+// Thrown by the first buffer made while measuring; carries its length out of the maker.
+struct Measured {
+    int frames;
+};
+int checkedFrames(int frames) {
+    if (tMeasuring) {
+        tMeasuring = false;
+        throw Measured{std::max(frames, 0)};
+    }
+    return std::max(frames, 0);
+}
+}  // namespace
+
+SignalBuffer::SignalBuffer(int frames) : left_(checkedFrames(frames), 0.0f), right_(std::max(frames, 0), 0.0f) {}
+
+std::optional<int> SignalBuffer::lengthOf(const std::function<void()>& make) {
+    tMeasuring = true;
+    try {
+        make();
+    } catch (const Measured& m) {
+        return m.frames;
+    } catch (...) {
+        tMeasuring = false;
+        throw;
+    }
+    tMeasuring = false;
+    return std::nullopt;
+}
 
 SignalBuffer SignalBuffer::ofSeconds(float seconds) {
     return SignalBuffer(static_cast<int>(std::lround(std::max(seconds, 0.0f) * dsp::kRate)));

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,12 @@ class SignalBuffer {
 public:
     explicit SignalBuffer(int frames);
     static SignalBuffer ofSeconds(float seconds);
+
+    // The length in frames of the sound `make` would build, without building it: every
+    // synthesiser starts by making the buffer it returns, so while measuring, the first
+    // buffer made reports its size and stops the maker there. nullopt when `make` ends
+    // without making a buffer.
+    static std::optional<int> lengthOf(const std::function<void()>& make);
 
     int frames() const { return static_cast<int>(left_.size()); }
     float seconds() const;

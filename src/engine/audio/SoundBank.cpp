@@ -3,8 +3,10 @@
 #include <charconv>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
+#include "engine/audio/SignalBuffer.h"
 #include "engine/audio/Synth.h"
 #include "engine/core/Log.h"
 
@@ -52,12 +54,28 @@ const std::map<std::string_view, Maker>& fixedSounds() {
     return fixed;
 }
 
-ClipPtr build(std::string_view name) {
-    if (auto it = fixedSounds().find(name); it != fixedSounds().end()) return it->second();
+std::function<ClipPtr()> makerFor(std::string_view name) {
+    if (auto it = fixedSounds().find(name); it != fixedSounds().end()) return it->second;
     int n = 0;
-    if (splitNumber(name, "tattoo_machine", n)) return Synth::tattooMachine(n);
-    if (splitNumber(name, "mumble", n)) return Synth::mumble(n);
+    if (splitNumber(name, "tattoo_machine", n)) return [n] { return Synth::tattooMachine(n); };
+    if (splitNumber(name, "mumble", n)) return [n] { return Synth::mumble(n); };
     return nullptr;
+}
+
+// The clip is made when something first reads its samples (a backend that plays it);
+// until then only its length is known, which is all the play state needs.
+ClipPtr build(std::string_view name) {
+    std::function<ClipPtr()> make = makerFor(name);
+    if (!make) return nullptr;
+    std::optional<int> frames = SignalBuffer::lengthOf([&] { (void)make(); });
+    if (!frames) {
+        ClipPtr clip = make();
+        return clip ? std::make_shared<const AudioClip>(std::string(name), clip->samples()) : nullptr;
+    }
+    return std::make_shared<const AudioClip>(std::string(name), *frames, [make] {
+        ClipPtr clip = make();
+        return clip ? clip->samples() : std::vector<int16_t>{};
+    });
 }
 
 }  // namespace
@@ -70,8 +88,6 @@ ClipPtr SoundBank::get(std::string_view name) {
         if (warned().emplace(name).second) logf(LogLevel::Warning, "sound bank: no sound named '", name, "'");
         return nullptr;
     }
-    // The clip carries the name it was asked for, so play counts read the same name.
-    if (clip->name() != name) clip = std::make_shared<const AudioClip>(std::string(name), clip->samples());
     c.emplace(std::string(name), clip);
     return clip;
 }

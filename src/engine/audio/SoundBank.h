@@ -1,5 +1,6 @@
-// The game's sounds by name, each synthesised the first time it is asked for and kept
-// for the rest of the run.
+// The game's sounds by name, each made the first time it is asked for and kept for the
+// rest of the run. A clip's length is known at once; its samples are synthesised only
+// when a backend first plays it, so a silent run never spends time on them.
 //
 //   click coin celebration whoosh pop sparkle     interface and rewards
 //   music_hub music_gameplay                      music loops

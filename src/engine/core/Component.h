@@ -76,10 +76,19 @@ public:
     };
     LifeState& life() { return life_; }
 
+    // What kind of component this is, for hot loops (the UI raycaster) that would otherwise
+    // test every component with dynamic_cast. Set by the few engine classes they look for.
+    enum class Kind : unsigned char { Other, Canvas, CanvasGroup, Mask, Graphic };
+    Kind kind() const { return kind_; }
+
+protected:
+    void setKind(Kind k) { kind_ = k; }
+
 private:
     friend class GameObject;
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
+    Kind kind_ = Kind::Other;
     LifeState life_;
 };
 

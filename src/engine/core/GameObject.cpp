@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/NameIndex.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/sched/Scheduler.h"
@@ -15,12 +16,21 @@ GameObject::GameObject(Scene* scene, std::string name, TransformKind kind) : sce
         transform_ = std::make_unique<RectTransform>(*this);
     else
         transform_ = std::make_unique<Transform>(*this);
+    NameIndex::add(name_, this);
 }
 
 GameObject::~GameObject() {
     // Children last to first, then our own components.
     while (!children_.empty()) children_.pop_back();
     while (!components_.empty()) components_.pop_back();
+    NameIndex::remove(name_, this);
+}
+
+void GameObject::setName(std::string n) {
+    if (n == name_) return;
+    NameIndex::remove(name_, this);
+    name_ = std::move(n);
+    NameIndex::add(name_, this);
 }
 
 GameObject& GameObject::addChild(std::string name) {
@@ -174,9 +184,19 @@ GameObject* GameObject::find(std::string_view path) const {
 }
 
 GameObject* GameObject::findDeep(std::string_view name) const {
+    // Most names belong to no object or to one: answered without walking the tree.
+    NameIndex::Entry* e = NameIndex::lookup(name);
+    if (!e) return nullptr;
+    if (e->count == 1 && e->only) return e->only->isChildOf(*this) ? e->only : nullptr;
+    GameObject* found = walk(name);
+    if (e->count == 1 && found) e->only = found;
+    return found;
+}
+
+GameObject* GameObject::walk(std::string_view name) const {
     for (auto& c : children_) {
         if (c->name_ == name) return c.get();
-        if (GameObject* f = c->findDeep(name)) return f;
+        if (GameObject* f = c->walk(name)) return f;
     }
     return nullptr;
 }

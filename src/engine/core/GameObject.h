@@ -25,7 +25,7 @@ public:
     ~GameObject() override;
 
     const std::string& name() const { return name_; }
-    void setName(std::string n) { name_ = std::move(n); }
+    void setName(std::string n);
     const std::string& tag() const { return tag_; }
     void setTag(std::string t) { tag_ = std::move(t); }
     bool compareTag(std::string_view t) const { return tag_ == t; }
@@ -122,6 +122,8 @@ private:
     void awakeComponent(Component& c);
 
     Scene* scene_;
+    // Depth-first search by name, below this object.
+    GameObject* walk(std::string_view name) const;
     std::string name_;
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;

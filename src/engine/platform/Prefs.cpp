@@ -1,5 +1,10 @@
 #include "engine/platform/Prefs.h"
 
+#include <algorithm>
+#include <climits>
+
+#include "engine/core/Log.h"
+
 namespace eng {
 
 namespace {
@@ -15,6 +20,24 @@ PrefsStore& Prefs::store() {
     auto& s = current();
     if (!s) s = PrefsStore::openInMemory();
     return *s;
+}
+
+int Prefs::addCount(std::string_view key, long long delta) {
+    long long stored = getInt(key);
+    if (stored < 0) {
+        Log::warning("prefs: saved count '" + std::string(key) + "' is " + std::to_string(stored) + "; using 0");
+        stored = 0;
+    }
+    int next = static_cast<int>(std::clamp<long long>(stored + delta, 0, INT_MAX));
+    setInt(key, next);
+    return next;
+}
+
+int Prefs::addSaturated(std::string_view key, long long delta) {
+    long long sum = static_cast<long long>(getInt(key)) + delta;
+    int next = static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+    setInt(key, next);
+    return next;
 }
 
 }  // namespace eng

@@ -45,8 +45,26 @@ public:
 
     static std::vector<PrefsStore::Entry> all() { return store().all(); }
 
+    // A counter that cannot be negative: the stored value (a negative one from a
+    // damaged save reads 0, with a log line) plus `delta`, held within
+    // 0..INT_MAX instead of overflowing. Stores and returns the result.
+    static int addCount(std::string_view key, long long delta);
+    // Cash-like values: the stored value plus `delta`, held within INT_MIN..INT_MAX.
+    static int addSaturated(std::string_view key, long long delta);
+
 private:
     static inline unsigned long long writes_ = 0;
+};
+
+// Writes made while one of these lives are committed together (see
+// PrefsStore::Transaction); nested scopes commit with the outermost one.
+class PrefsTransaction {
+public:
+    PrefsTransaction() : tx_(Prefs::store()) {}
+    void commit() { tx_.commit(); }
+
+private:
+    PrefsStore::Transaction tx_;
 };
 
 }  // namespace eng

@@ -205,11 +205,11 @@ const SpriteInfo* DrawContext::findSprite(std::string_view name) const {
 
 TextureRegion DrawContext::region(const SpriteInfo& s) {
     if (!atlas_) return {};
-    const Bitmap& page = atlas_->page(s.page);
-    if (page.empty()) return {};
+    int pageW = atlas_->pageWidth(s.page), pageH = atlas_->pageHeight(s.page);
+    if (pageW <= 0 || pageH <= 0) return {};
     TextureRegion r;
     r.texture = textures_.page(*atlas_, s.page);
-    float pw = static_cast<float>(page.width), ph = static_cast<float>(page.height);
+    float pw = static_cast<float>(pageW), ph = static_cast<float>(pageH);
     r.u0 = s.x / pw;
     r.v0 = s.y / ph;
     r.u1 = (s.x + s.w) / pw;

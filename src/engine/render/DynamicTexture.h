@@ -9,10 +9,15 @@
 //   canvas.markDirty({10, 10, 1, 1});
 //   canvas.update(stampBitmap, 100, 40);          // copy + mark in one go
 //   ctx.drawBitmap(canvas, world, {512, 512}, {0.5f, 0.5f}, eng::Color::white());
+//
+// An owner that changes its pixels often but only needs them when they are shown (a
+// paint canvas in a headless run) sets a producer: work it queued is drawn into the
+// pixels when a renderer is about to read them (prepare()), and never if none does.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "engine/assets/Bitmap.h"
@@ -39,6 +44,13 @@ public:
     Bitmap& pixels() { return pixels_; }
     void markDirty(PixelRect area);
     void markAllDirty() { markDirty({0, 0, pixels_.width, pixels_.height}); }
+    // Called by prepare() to bring the pixels up to date; the producer must not outlive
+    // what it refers to (the owner sets it and owns this texture).
+    void setProducer(std::function<void()> producer) { producer_ = std::move(producer); }
+    // Runs the producer, if any: renderers call this before reading the pixels.
+    void prepare() {
+        if (producer_) producer_();
+    }
 
     // ---- used by the texture cache ----
     uint64_t version() const { return version_; }
@@ -53,6 +65,7 @@ private:
         PixelRect area;
     };
     Bitmap pixels_;
+    std::function<void()> producer_;
     bool smooth_ = true;
     uint64_t version_ = 1;
     uint64_t shape_ = 1;

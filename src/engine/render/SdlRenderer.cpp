@@ -1,6 +1,8 @@
 #include <algorithm>
 #include "engine/render/SdlRenderer.h"
 
+#include <string_view>
+
 #include <SDL.h>
 
 #include <cmath>
@@ -42,11 +44,16 @@ std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window, bool vsy
         Log::error("renderer: no window to draw in");
         return nullptr;
     }
+    // The offscreen and dummy video drivers have no GPU: asking for an accelerated
+    // renderer there only probes GL drivers (a noticeable part of start-up) before failing.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    bool noGpu = driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
     Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags);
-    bool software = false;
+    SDL_Renderer* r = noGpu ? nullptr : SDL_CreateRenderer(window, -1, flags);
+    bool software = noGpu;
     if (!r) {
-        Log::warning(std::string("renderer: no accelerated renderer (") + SDL_GetError() + "), using software");
+        if (!noGpu)
+            Log::warning(std::string("renderer: no accelerated renderer (") + SDL_GetError() + "), using software");
         r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         software = true;
     }

@@ -2,6 +2,9 @@
 
 #include "engine/assets/AtlasCache.h"
 #include "engine/render/DynamicTexture.h"
+#include "engine/render/Letterbox.h"
+
+#include <algorithm>
 
 namespace eng {
 
@@ -14,7 +17,12 @@ TextureId TextureCache::page(const AtlasCache& atlas, int page) {
         if (e.atlas == &atlas && e.page == page) entry = &e;
     uint64_t version = atlas.pageVersion(page);
     if (entry && entry->version == version) return entry->id;
-    const Bitmap& pixels = atlas.page(page);
+    // Outputs of at most half the design size get the half-size page: a quarter
+    // of the pixels to decode, upload and keep, and nothing a player could see.
+    OutputSize out = renderer_.outputSize();
+    bool small = out.width > 0 && out.height > 0 &&
+                 std::min(out.width / kDesignWidth, out.height / kDesignHeight) <= 0.5f + 1e-4f;
+    const Bitmap& pixels = atlas.pageForOutput(page, small);
     if (!entry) {
         pages_.push_back({&atlas, page, 0, kWhiteTexture});
         entry = &pages_.back();
@@ -23,10 +31,13 @@ TextureId TextureCache::page(const AtlasCache& atlas, int page) {
     if (entry->id != kWhiteTexture) renderer_.destroyTexture(entry->id);
     entry->id = renderer_.createTexture(pixels, true);
     entry->version = version;
+    // The texture holds the pixels now; a baked page's CPU copy is not needed.
+    atlas.releasePage(page);
     return entry->id;
 }
 
 TextureId TextureCache::dynamic(DynamicTexture& texture) {
+    texture.prepare();
     if (texture.bitmap().empty()) return kWhiteTexture;
     auto [it, inserted] = dynamics_.try_emplace(&texture);
     DynamicEntry& e = it->second;

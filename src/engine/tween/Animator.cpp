@@ -42,7 +42,13 @@ bool Animator::getBool(const std::string& name) const {
 
 Tween& Animator::track(Tween& t) {
     tweens_.emplace_back(&t);
-    return t;
+    return t.setSpeed(speed_);
+}
+
+void Animator::setSpeed(float rate) {
+    speed_ = rate;
+    for (auto& r : tweens_)
+        if (Tween* t = r.get()) t->setSpeed(rate);
 }
 
 void Animator::endStateTweens() {
@@ -103,7 +109,7 @@ void Animator::update() {
     Ref<Animator> self(this);
     State& s = states_[current_];
     std::string state = current_;
-    stateTime_ += Time::deltaTime();
+    stateTime_ += Time::deltaTime() * speed_;
     while (nextEvent_ < s.events.size() && s.events[nextEvent_].first <= stateTime_ + 1e-6f) {
         auto fn = s.events[nextEvent_++].second;
         fn();

@@ -53,6 +53,10 @@ public:
     void setTrigger(const std::string& name) { triggers_[name] = true; }
     void resetTrigger(const std::string& name) { triggers_[name] = false; }
 
+    // Playback rate of the states (their length and events) and of their tracked tweens.
+    void setSpeed(float rate);
+    float speed() const { return speed_; }
+
     // Tweens started by a state's enter should be passed here so they end with the state.
     Tween& track(Tween& t);
 
@@ -81,6 +85,7 @@ private:
     std::map<std::string, bool> bools_, triggers_;
     std::string default_, current_;
     float stateTime_ = 0;
+    float speed_ = 1;
     size_t nextEvent_ = 0;
     std::vector<Ref<Tween>> tweens_;
 };

@@ -43,7 +43,7 @@ bool Tween::tick(float dt, float unscaledDt) {
     if (killed_) return false;
     if (!targetAlive()) { killed_ = true; return false; }
     if (paused_ || finished_) return true;
-    float d = unscaled_ ? unscaledDt : dt;
+    float d = (unscaled_ ? unscaledDt : dt) * speed_;
     if (!started_) {
         waited_ += d;
         if (waited_ < delay_) return true;

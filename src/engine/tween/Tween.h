@@ -44,6 +44,8 @@ public:
     Tween& onStart(std::function<void()> fn) { onStart_ = std::move(fn); return *this; }
     // Runs on unscaled time (keeps moving while the game is paused by time scale 0).
     Tween& setUnscaled(bool on = true) { unscaled_ = on; return *this; }
+    // Playback rate: 1 plays at the authored pace, 0.4 at under half of it.
+    Tween& setSpeed(float rate) { speed_ = rate; return *this; }
     Tween& setId(std::string id) { id_ = std::move(id); return *this; }
     // Kept (paused at its end) after completing, so it can be restarted by id.
     Tween& setAutoKill(bool on) { autoKill_ = on; return *this; }
@@ -86,6 +88,7 @@ private:
     bool killed_ = false;
     bool completeFired_ = false;
     float elapsed_ = 0;  // time since the delay ended
+    float speed_ = 1;
     float waited_ = 0;
     std::string id_;
     std::function<void()> onComplete_, onUpdate_, onStart_;

@@ -23,6 +23,7 @@ class GameObject;
 
 class Canvas : public Component, public SortingGroup {
 public:
+    Canvas() { setKind(Kind::Canvas); }
     enum class Mode { Overlay, World };
     static constexpr Vec2 kReferenceResolution{1080, 1920};
 

@@ -15,6 +15,7 @@ class GameObject;
 
 class CanvasGroup : public Component, public AlphaProvider {
 public:
+    CanvasGroup() { setKind(Kind::CanvasGroup); }
     float alpha() const { return alpha_; }
     void setAlpha(float a) { alpha_ = clampAlpha(a); }
     bool interactable() const { return interactable_; }

@@ -14,6 +14,7 @@ class Canvas;
 
 class Graphic : public Renderable {
 public:
+    Graphic() { setKind(Kind::Graphic); }
     Color color() const { return color_; }
     virtual void setColor(Color c) { color_ = c; }
     float alpha() const { return color_.a; }

@@ -11,6 +11,7 @@ namespace eng {
 
 class Mask : public Component, public ClipProvider {
 public:
+    Mask() { setKind(Kind::Mask); }
     bool showMaskGraphic() const { return showGraphic_; }
     void setShowMaskGraphic(bool on) { showGraphic_ = on; }
 

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/DrawContext.h"
+#include "engine/ui/TextLayout.h"
 
 namespace eng {
 
@@ -111,26 +112,8 @@ Vec2 Text::rectSize() const {
 Vec2 Text::preferredSize() const {
     if (text_.empty()) return {};
     Vec2 box = rectSize();
-    int maxW = wrap_ && box.x >= 1 ? static_cast<int>(box.x) : 0;
-    return fonts().measureTextWrapped(text_, fontSize_, bold_, maxW);
-}
-
-int Text::fitFontSize(Vec2 box) const {
-    FontLibrary& f = fonts();
-    int maxW = wrap_ && box.x >= 1 ? static_cast<int>(box.x) : 0;
-    auto fits = [&](int size) {
-        Vec2 m = f.measureTextWrapped(text_, size, bold_, maxW);
-        return m.x <= box.x + 0.5f && m.y <= box.y + 0.5f;
-    };
-    int lo = std::min(minFontSize_, fontSize_), hi = fontSize_;
-    if (fits(hi)) return hi;
-    // Larger sizes only ever need more room, so the largest size that fits is a search.
-    while (lo < hi) {
-        int mid = (lo + hi + 1) / 2;
-        if (fits(mid)) lo = mid;
-        else hi = mid - 1;
-    }
-    return lo;
+    FontMeasure m(fonts(), bold_);
+    return layOutText(text_, {box.x, 0}, fontSize_, fontSize_, wrap_, false, m).size;
 }
 
 void Text::rebuild() {
@@ -143,15 +126,20 @@ void Text::rebuild() {
     inset_ = {};
     body_ = {};
     resolvedSize_ = fontSize_;
+    overflows_ = false;
     if (text_.empty()) {
         texture_.set(Bitmap());
         return;
     }
-    resolvedSize_ = bestFit_ ? fitFontSize(box) : fontSize_;
+    FontMeasure m(fonts(), bold_);
+    TextLayout layout = layOutText(text_, box, fontSize_, minFontSize_, wrap_, bestFit_, m);
+    resolvedSize_ = layout.fontSize;
+    overflows_ = !layout.fits;
+    // The lines are broken here, so the renderer only breaks at the '\n's between them.
+    const std::string lines = layout.joined();
     FontLibrary& f = fonts();
-    int maxW = wrap_ && box.x >= 1 ? static_cast<int>(box.x) : 0;
     int align = column(align_);
-    Bitmap letters = f.renderTextWrapped(text_, resolvedSize_, color_.withAlpha(1), bold_, maxW, align);
+    Bitmap letters = f.renderTextWrapped(lines, resolvedSize_, color_.withAlpha(1), bold_, 0, align);
     if (letters.empty()) {
         texture_.set(Bitmap());
         return;
@@ -161,7 +149,7 @@ void Text::rebuild() {
         texture_.set(std::move(letters));
         return;
     }
-    Bitmap shape = f.renderTextWrapped(text_, resolvedSize_, effectColor_, bold_, maxW, align);
+    Bitmap shape = f.renderTextWrapped(lines, resolvedSize_, effectColor_, bold_, 0, align);
     if (effect_ == Effect::Outline) {
         int w = outlineWidth_;
         Bitmap out(letters.width + 2 * w, letters.height + 2 * w);
@@ -184,6 +172,22 @@ void Text::rebuild() {
     texture_.set(std::move(out));
 }
 
+Vec2 Text::letterOrigin(const Rect& r) const {
+    int col = column(align_), rw = row(align_);
+    float left = col == 0 ? r.x : col == 1 ? r.x + (r.w - body_.x) * 0.5f : r.x + r.w - body_.x;
+    float top = rw == 0 ? r.y + r.h : rw == 1 ? r.y + (r.h + body_.y) * 0.5f : r.y + body_.y;
+    return {left, top};
+}
+
+Rect Text::letterRect() {
+    RectTransform* rt = gameObject().rectTransform();
+    if (!rt) return {};
+    rebuild();
+    if (body_.x <= 0 || body_.y <= 0) return {};
+    Vec2 topLeft = letterOrigin(rt->rect());
+    return {topLeft.x, topLeft.y - body_.y, body_.x, body_.y};
+}
+
 void Text::draw(DrawContext& ctx) {
     RectTransform* rt = gameObject().rectTransform();
     if (!rt || !canvas()) return;
@@ -191,12 +195,9 @@ void Text::draw(DrawContext& ctx) {
     if (c.a <= 0) return;  // an invisible text waits to be rendered until it shows
     rebuild();
     if (texture_.bitmap().empty()) return;
-    Rect r = rt->rect();
     // Place the letters by the alignment, then the texture around them.
-    int col = column(align_), rw = row(align_);
-    float left = col == 0 ? r.x : col == 1 ? r.x + (r.w - body_.x) * 0.5f : r.x + r.w - body_.x;
-    float top = rw == 0 ? r.y + r.h : rw == 1 ? r.y + (r.h + body_.y) * 0.5f : r.y + body_.y;
-    Vec2 at{left - inset_.x, top + inset_.y};
+    Vec2 origin = letterOrigin(rt->rect());
+    Vec2 at{origin.x - inset_.x, origin.y + inset_.y};
     Vec2 size{static_cast<float>(texture_.width()), static_cast<float>(texture_.height())};
     ctx.drawBitmap(texture_, rt->localToWorld() * Mat4::translation({at, 0}), size, {0, 1}, c);
 }

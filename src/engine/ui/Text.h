@@ -3,8 +3,10 @@
 // The texture is rendered again only when something that changes its pixels changes: the
 // string, font size, boldness, alignment, the colour's red/green/blue, the outline or
 // shadow, or (when wrapping or best-fit is on) the rect's size. Alpha is applied when
-// drawing, so fading a text costs nothing. Lines wrap within the rect's width; best fit
-// shrinks the font (down to minFontSize) until the text fits the rect. Texts do not take
+// drawing, so fading a text costs nothing. Lines wrap within the rect's width at spaces,
+// never inside a word (TextLayout.h). Best fit, on unless switched off, shrinks the font
+// (down to minFontSize) until the text fits the rect, so a label given a box too small for
+// its words gets smaller letters instead of running over its card. Texts do not take
 // pointer hits by default (raycastTarget off), so a label never blocks its button.
 //
 //   auto& t = obj.add<eng::Text>("DAY 3", 64);
@@ -44,7 +46,7 @@ public:
     bool wrap() const { return wrap_; }
     void setWrap(bool on);
     bool bestFit() const { return bestFit_; }
-    void setBestFit(bool on, int minFontSize = 10);
+    void setBestFit(bool on, int minFontSize = 12);
     int minFontSize() const { return minFontSize_; }
     void setColor(Color c) override;
 
@@ -59,6 +61,12 @@ public:
     int resolvedFontSize() const { return resolvedSize_; }
     // Width and height the text needs at fontSize, wrapped to the rect when wrapping.
     Vec2 preferredSize() const;
+    // True when the text does not fit its rect even at the size it was rendered at (best
+    // fit off, or the minimum font size reached); its words then run past the rect.
+    bool overflows() const { return overflows_; }
+    // Where the letters are drawn, in the rect's local space (renders first if needed);
+    // empty for an empty text.
+    Rect letterRect();
     // How many times the texture has been rendered (each change costs one, at most one per
     // frame).
     int renderCount() const { return renders_; }
@@ -76,15 +84,16 @@ public:
 private:
     void touch() { dirty_ = true; }
     Vec2 rectSize() const;
-    int fitFontSize(Vec2 box) const;
+    // Top-left corner of the letters inside the rect `r`, by the alignment.
+    Vec2 letterOrigin(const Rect& r) const;
 
     std::string text_;
     int fontSize_ = 40;
     bool bold_ = false;
     Align align_ = Align::UpperLeft;
     bool wrap_ = true;
-    bool bestFit_ = false;
-    int minFontSize_ = 10;
+    bool bestFit_ = true;
+    int minFontSize_ = 12;
     Effect effect_ = Effect::None;
     Color effectColor_ = Color::black();
     int outlineWidth_ = 2;
@@ -93,6 +102,7 @@ private:
     bool dirty_ = true;
     Vec2 renderedFor_;  // the rect size the texture was rendered for
     int resolvedSize_ = 0;
+    bool overflows_ = false;
     int renders_ = 0;
     DynamicTexture texture_;
     // Where the letters themselves sit inside the texture (past outline / shadow).

@@ -50,21 +50,33 @@ struct Search {
     void visit(GameObject& obj, Layer layer) {
         if (!obj.activeInHierarchy()) return;
         RectTransform* rt = obj.rectTransform();
+        // Components are told apart by their kind tag: this runs for every object on
+        // every pointer event, and a dynamic_cast chain per component showed in profiles.
+        bool anyGraphic = false;
         for (auto& c : obj.components()) {
             Component* comp = c.get();
-            if (comp->life().destroyed || !comp->enabled()) continue;
-            if (auto* cv = dynamic_cast<Canvas*>(comp)) {
-                layer = {cv, cv->isOverlay(), cv->sortingOrder(), ++layers};
-            } else if (auto* g = dynamic_cast<CanvasGroup*>(comp)) {
-                if (!g->blocksRaycasts()) return;
-            } else if (dynamic_cast<Mask*>(comp)) {
-                if (rt && !UiSpace::contains(*rt, point)) return;
+            if (comp->kind() == Component::Kind::Other || comp->life().destroyed || !comp->enabled()) continue;
+            switch (comp->kind()) {
+                case Component::Kind::Canvas: {
+                    auto* cv = static_cast<Canvas*>(comp);
+                    layer = {cv, cv->isOverlay(), cv->sortingOrder(), ++layers};
+                    break;
+                }
+                case Component::Kind::CanvasGroup:
+                    if (!static_cast<CanvasGroup*>(comp)->blocksRaycasts()) return;
+                    break;
+                case Component::Kind::Mask:
+                    if (rt && !UiSpace::contains(*rt, point)) return;
+                    break;
+                case Component::Kind::Graphic: anyGraphic = true; break;
+                case Component::Kind::Other: break;
             }
         }
-        if (layer.canvas && rt) {
+        if (anyGraphic && layer.canvas && rt) {
             for (auto& c : obj.components()) {
-                auto* g = dynamic_cast<Graphic*>(c.get());
-                if (!g || g->life().destroyed || !g->enabled() || !g->raycastTarget()) continue;
+                if (c->kind() != Component::Kind::Graphic) continue;
+                auto* g = static_cast<Graphic*>(c.get());
+                if (g->life().destroyed || !g->enabled() || !g->raycastTarget()) continue;
                 if (UiSpace::contains(*rt, point)) offer(layer, *g);
             }
         }

@@ -3,6 +3,7 @@
 // skip their requests (no banner, no interstitial, no rewarded video).
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -20,12 +21,16 @@ public:
     virtual void SHOW_VIDEO_AD_ON_TIMER_0_0_8(const std::string& /*placement*/) {}
     virtual void ShowInterstitial_ADMOB_TIMER(const std::string& /*placement*/) {}
     virtual void ShowRewardedVideo(const std::string& /*placement*/) {}
+    // Shows a rewarded video on behalf of `owner`; `onReward` runs at most once, only when the video was
+    // watched to the end, and never after `owner` has been destroyed.
+    virtual void ShowRewardedVideoFor(eng::Component& owner, const std::string& placement, std::function<void()> onReward) {}
     virtual bool ShowAd() const { return false; }
     virtual void showBigBanner() {}
     virtual void hideBigBanner() {}
     virtual void hideTopBanner() {}
     virtual void ShowBigBannnerAll_CenterPosition() {}
     virtual void HideBigBannnerAll() {}
+    virtual void HideBannerAll() {}
     virtual void SHOW_FIXED_AD_0_0_8(const std::string& /*placement*/) {}
 };
 

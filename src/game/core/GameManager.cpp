@@ -1,5 +1,8 @@
 #include "game/core/GameManager.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Prefs.h"
@@ -19,14 +22,17 @@ void GameManager::awake() {
     Coins = eng::Prefs::getInt(keys::coins);
 }
 
+// Balances are held at the int limits instead of wrapping round.
+static int saturated(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
+
 void GameManager::AddCoins(int amount) {
-    Coins += amount;
+    Coins = saturated(static_cast<long long>(Coins) + amount);
     eng::Prefs::setInt(keys::coins, Coins);
 }
 
 void GameManager::RemoveCoins(int amount) {
     // No lower bound: the callers check the balance before they spend.
-    Coins -= amount;
+    Coins = saturated(static_cast<long long>(Coins) - amount);
     eng::Prefs::setInt(keys::coins, Coins);
 }
 
@@ -41,6 +47,7 @@ void GameManager::resetStatics() {
     smallTattooName.clear();
     isMainLevelStart = true;
     isPlayBtnClicked = false;
+    isShowTimerInterstitial = false;
     unlockItemString.clear();
     storeTupleData_OBJ = nullptr;
     lockedItem_OBJ = nullptr;
@@ -53,7 +60,7 @@ void GameManager::resetStatics() {
     isRewardedForVipClient = rewardForInGameItem = false;
     itemToUnlockedName.clear();
     itemToUnlockedIndex_sketchColor = itemToUnlockedIndex_spray = itemToUnlockedIndex_spunch = 0;
-    isShopRewardedVideoWatch = rewardFor500Cash = false;
+    isShopRewardedVideoWatch = rewardFor500Cash = hintBtnClick = isShowTimerInterstitial = false;
     rewardedColorSiblingIndex = 1;
     colorShopIndex = 0;
     totalCatalogStars = 0;

@@ -37,6 +37,9 @@ public:
     static inline std::string smallTattooName;
     static inline bool isMainLevelStart = true;
     static inline bool isPlayBtnClicked = false;
+    // A level was picked from a level list, so the scene it opens may show a paced
+    // interstitial on the way in.
+    static inline bool isShowTimerInterstitial = false;
 
     // ---- pending rewards of the rewarded-video protocol ----
     static inline std::string unlockItemString;
@@ -58,6 +61,7 @@ public:
     static inline int itemToUnlockedIndex_spunch = 0;
     static inline bool isShopRewardedVideoWatch = false;
     static inline bool rewardFor500Cash = false;
+    static inline bool hintBtnClick = false;
 
     // ---- other shared fields ----
     static inline int rewardedColorSiblingIndex = 1;

@@ -2,6 +2,8 @@
 // from object names). Integers unless noted; a missing key reads 0 or "".
 #pragma once
 
+#include <string_view>
+
 namespace game::keys {
 
 // Progress and level choice
@@ -46,6 +48,16 @@ inline constexpr const char* IsSpecialLvlPlayed = "IsSpecialLvlPlayed";
 inline constexpr const char* RewardOnMix = "RewardOnMix";
 inline constexpr const char* LeftScReward = "LeftScReward";
 inline constexpr const char* RightScReward = "RightScReward";
+// Emoji games: tutorials done, first starts, the puzzle hub and the puzzle levels solved
+// (both puzzle kinds together; the next level to play is this count modulo the level list).
+inline constexpr const char* isAllTutorialDone_MixEmoji = "isAllTutorialDone_MixEmoji";
+inline constexpr const char* isAllTutorialDone_FindEmoji = "isAllTutorialDone_FindEmoji";
+inline constexpr const char* MixEmojiGameplayStart = "MixEmojiGameplayStart";
+inline constexpr const char* IsMergeGameplayStart = "IsMergeGameplayStart";
+inline constexpr const char* FindEmojiGameplayStart = "FindEmojiGameplayStart";
+inline constexpr const char* isMergeBtnClickFirstTime = "isMergeBtnClickFirstTime";
+inline constexpr const char* isFantasyLevelPlayed = "isFantasyLevelPlayed";
+inline constexpr const char* emojiPuzzleLevel = "emojiPuzzleLevel";
 // Remote tests, routing, review
 inline constexpr const char* directGameplay = "directGameplay";
 inline constexpr const char* ForceWorking = "ForceWorking";
@@ -55,5 +67,23 @@ inline constexpr const char* ZavrelRateUs = "ZavrelRateUs";
 inline constexpr const char* selectedWall = "selectedWall";
 inline constexpr const char* selectedFloor = "selectedFloor";
 inline constexpr const char* selectedTable = "selectedTable";
+
+// Every named key above holds a whole number (only the colour memory keys, built from
+// level and part names, hold text).
+inline constexpr const char* wholeNumberKeys[] = {
+    topLevelNumber, zavrelCurrentLevel, zavrelCurrentCharacter, happyCustomerAnimIndex, currentLevelForCatalog,
+    myWalletPoints, coins, tatto_sketch_tool_index, tatto_coloring_tool_index, tatto_spray_tool_index,
+    tatto_spunch_tool_index, assignTattooToolsFirstTime, isLevel2FirstTime, isLevel3FirstTime,
+    getSelectedPenIndex, fillingAmount, RemoveAdsBuyForZavrel, RemoveAdsOnly, RemoveAds, soundSfx, soundBgSfx,
+    vibration, isBgOnOff, isFlagsButtonDropped, specialLevelPlayedOnce, IsStoreRegistrationDone,
+    IsShopRegistrationDone, isShopRegistered, isCutScenePlayed, isLevelSelectionStartFirstTime, buttonPositions,
+    SpecialLvlOpenIndux, IsSpecialLvlPlayed, RewardOnMix, LeftScReward, RightScReward, directGameplay,
+    ForceWorking, adsABTestTimer, ZavrelRateUs, selectedWall, selectedFloor, selectedTable,
+};
+inline bool isWholeNumberKey(std::string_view key) {
+    for (const char* k : wholeNumberKeys)
+        if (key == k) return true;
+    return false;
+}
 
 }  // namespace game::keys

@@ -35,6 +35,8 @@ void dontDestroyLevelScript::changeParentFun(eng::Transform& parent, eng::Vec3 p
 
 void dontDestroyLevelScript::destroyInstance() {
     if (auto* d = instance.get()) eng::destroy(d->gameObject());
+    // The object goes at the end of the frame; a carrier made before then takes its place.
+    instance = nullptr;
 }
 
 }  // namespace game

@@ -4,12 +4,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/Prefs.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
-#include "game/core/PrefKeys.h"
+#include "game/core/Wallet.h"
 
 namespace game {
 
@@ -19,6 +18,12 @@ void dontDestroyScript::awake() {
         instance = this;
         eng::Engine::get().scenes().dontDestroyOnLoad(gameObject());
     }
+    listener_ = Wallet::listen([this](int) { updateMyWallet(); });
+}
+
+void dontDestroyScript::onDestroy() {
+    Wallet::unlisten(listener_);
+    if (instance.get() == this) instance = nullptr;
 }
 
 void dontDestroyScript::updateMyWallet() {
@@ -26,11 +31,11 @@ void dontDestroyScript::updateMyWallet() {
 }
 
 void dontDestroyScript::AddBucks(int bucks) {
-    eng::Prefs::setInt(keys::myWalletPoints, getMyWalletBucks() + bucks);
+    Wallet::add(bucks);
     updateMyWallet();
 }
 
-int dontDestroyScript::getMyWalletBucks() { return eng::Prefs::getInt(keys::myWalletPoints); }
+int dontDestroyScript::getMyWalletBucks() { return Wallet::cash(); }
 
 void dontDestroyScript::enableCashBox() {
     if (auto* b = cashBox.get()) b->setActive(true);

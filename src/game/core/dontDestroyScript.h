@@ -1,5 +1,6 @@
-// The persistent studio wallet: the cash box with the stored cash, and a full-screen fade
-// image used when the player enters a level.
+// The persistent studio wallet's view: the cash box showing the cash (it listens to the
+// Wallet, so every payment shows at once), and a full-screen fade image used when the
+// player enters a level.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -23,6 +24,7 @@ public:
 
     void awake() override;
     void start() override { updateMyWallet(); }
+    void onDestroy() override;
 
     void updateMyWallet();
     void AddBucks(int bucks);
@@ -31,6 +33,9 @@ public:
     void disbleCashBox();
     void startingFadeScreenEffect();
     void playBtnFadeScreenEffect();
+
+private:
+    int listener_ = 0;
 };
 
 }  // namespace game

@@ -23,6 +23,7 @@
 #include "game/core/dontDestroyScript.h"
 #include "game/core/loadingScene.h"
 #include "game/gameplay/LevelsManager.h"
+#include "game/gameplay/PlayedLevel.h"
 #include "game/gameplay/draggableScript.h"
 #include "game/settings/SoundManager.h"
 
@@ -78,21 +79,18 @@ void GameplayScript::hideTheBanner() {
     if (auto* ads = AdsManager::Instance.get()) ads->hideBigBanner();
 }
 
-std::string GameplayScript::levelTemplatePath(int currentLevel) {
-    if (GameManager::isFlagsLevel) return "Zavrel_Flag_Levels/" + std::to_string(GameManager::flagsLevel_index);
-    if (GameManager::isSmallLevelStart)
-        return "Zavrel_Small_Levels/" + std::to_string(GameManager::smallLevel_levelIndex);
-    return "Zavrel_Levels/" + std::to_string(currentLevel);
-}
+std::string GameplayScript::levelTemplatePath(int currentLevel) { return PlayedLevel::chosen(currentLevel).templatePath(); }
 
 void GameplayScript::loadTheLevel(int currentLevel) {
     if (auto* b = nextBtn.get()) b->setActive(false);
     if (auto* b = nextBtn_painting.get()) b->setActive(false);
-    std::string path = levelTemplatePath(currentLevel);
+    PlayedLevel played = PlayedLevel::chosen(currentLevel);
+    std::string path = played.templatePath();
     const eng::Template* t = eng::Resources::load(path);
     if (!t && path != "Zavrel_Levels/0") {
         eng::Log::warning("no level template at " + path + "; playing level 0 instead");
-        t = eng::Resources::load("Zavrel_Levels/0");
+        played = {LevelFolder::Main, 0};
+        t = eng::Resources::load(played.templatePath());
     }
     eng::GameObject* parent = canvasObject.get();
     if (!t || !parent) {
@@ -105,6 +103,7 @@ void GameplayScript::loadTheLevel(int currentLevel) {
     lvl.transform().setLocalScale(0.85f);
     lvl.setActive(true);
     instantiatedLevel = &lvl;
+    PlayedLevel::recordPlaced(played);
     levelManagerObj = lvl.childCount() > 0 ? lvl.child(0).get<LevelsManager>() : nullptr;
     if (!levelManagerObj) eng::Log::error("level template " + path + " has no level table on its first child");
     if (auto* t2 = levelText.get()) t2->setText("DAY " + std::to_string(dayNumber()));

@@ -171,7 +171,8 @@ public:
     void startThePainting(int stepIndex);
     void assignColorToBtns();
     void removeAllSelectionOutline();
-    void colorBtnFun(eng::Image& img);
+    // A colour button was pressed: `index` is its place in colorBtns.
+    void colorBtnFun(int index);
     void unlockedMyColor();
     void hideColorsPanel();
     void disableColorHighlighter();
@@ -241,6 +242,9 @@ private:
     void movePenToSplinePose(float seconds, std::function<void()> onArrive);
     void setMarkerTrigger(eng::GameObject* marker, bool on);
     void showCurrentPath();
+    void cueNextHold();
+    void hideDrawingControls();
+    void placeMarkersOn(LevelsManager::splines& sp, const eng::SplinePath& path);
     void startDrawingRepeat();
     void blinkHighlighter(eng::Graphic* g);
     void stopHighlighter(eng::Graphic* g, float fadeSeconds);

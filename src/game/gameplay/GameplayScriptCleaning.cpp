@@ -122,13 +122,7 @@ void GameplayScript::spunchProcessDone() {
     sendDesign("spunch_done_" + std::to_string(dayNumber()));
     stopTools(*this);
     if (m) settleFoam(m->level().spunchColliders, false);
-    if (auto* ui = gameUi_OBJ.get()) {
-        ui->setBlocksRaycasts(false);
-        eng::Ref<eng::CanvasGroup> ref(ui);
-        eng::tween::fade(*ui, 0.0f, 0.5f).onComplete([ref] {
-            if (auto* u = ref.get()) u->gameObject().setActive(false);
-        });
-    }
+    hideDrawingControls();
     if (m) {
         auto& lv = m->level();
         eng::tween::moveLocal(m->transform(), lv.levelCompletePosition, 0.5f);
@@ -168,9 +162,24 @@ void GameplayScript::showLevelCompletePanel() {
     if (auto* lc = levelCompleteScreen.get()) lc->setActive(true);
 }
 
+void GameplayScript::hideDrawingControls() {
+    // Every way to the level complete screen goes through here, so that no drawing control
+    // (day label, skip, undo, pain meter, tool buttons) stays over the screen.
+    if (auto* ui = gameUi_OBJ.get()) {
+        ui->setBlocksRaycasts(false);
+        eng::Ref<eng::CanvasGroup> ref(ui);
+        eng::tween::fade(*ui, 0.0f, 0.5f).onComplete([ref] {
+            if (auto* u = ref.get()) u->gameObject().setActive(false);
+        });
+    }
+}
+
 void GameplayScript::showLevelComnpleteForOnlySketch() {
     if (auto* s = stepDoneSound_praise.get()) s->play();
-    showLevelCompletePanel();
+    stopTools(*this);
+    hideDrawingControls();
+    // The panel comes once the controls have faded.
+    invoke("showLevelCompletePanel", 0.5f, [this] { showLevelCompletePanel(); });
 }
 
 void GameplayScript::showBanners_Simple_or_Collapsible() {

@@ -23,6 +23,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/PrefKeys.h"
 #include "game/gameplay/GameplayScript.h"
+#include "game/gameplay/PaintedColours.h"
 #include "game/gameplay/GraphicFade.h"
 #include "game/gameplay/LevelsManager.h"
 #include "game/gameplay/PaintLayer.h"
@@ -32,14 +33,6 @@
 namespace game {
 namespace {
 constexpr float kPanelIn = 130, kPanelOut = -280;
-
-int buttonIndex(const eng::GameObject& btn) {
-    try {
-        return std::stoi(btn.name());
-    } catch (...) {
-        return -1;
-    }
-}
 }  // namespace
 
 void GameplayScript::blinkHighlighter(eng::Graphic* g) {
@@ -153,9 +146,14 @@ void GameplayScript::assignColorToBtns() {
 
 // ---- picking ----------------------------------------------------------------------------------
 
-void GameplayScript::colorBtnFun(eng::Image& img) {
+void GameplayScript::colorBtnFun(int index) {
     LevelsManager* m = manager();
     if (!m || currentStepIndexPainting >= static_cast<int>(m->level().myPainting.size())) return;
+    eng::Image* img = index >= 0 && index < static_cast<int>(colorBtns.size()) ? colorBtns[index].get() : nullptr;
+    if (!img) {
+        eng::Log::warning("colour button " + std::to_string(index) + " is not in the colour panel");
+        return;
+    }
     auto& step = m->level().myPainting[currentStepIndexPainting];
     isActualColorSelected = false;
     if (auto* t = firstTimeColorTuto.get(); t && t->gameObject().activeInHierarchy()) {
@@ -175,12 +173,9 @@ void GameplayScript::colorBtnFun(eng::Image& img) {
     }
     isActualColorChoose = false;
 
-    int index = buttonIndex(img.gameObject());
     GameManager::colorShopIndex = index;
-    eng::Color colour = index >= 0 && index < static_cast<int>(step.selctionColors.size())
-                            ? step.selctionColors[index]
-                            : img.color();
-    img.setColor(colour.withAlpha(1));
+    eng::Color colour = index < static_cast<int>(step.selctionColors.size()) ? step.selctionColors[index] : img->color();
+    img->setColor(colour.withAlpha(1));
 
     bool actual = index == kActualColorButton;
     if (actual && isRewardedColorLocked) {
@@ -247,13 +242,8 @@ void GameplayScript::pickColor(int index, eng::Color colour, bool actual) {
     if (auto* l = lineForPainting.get()) l->setColor(use);
     show(colorsPanel.get(), true);
 
-    // The colour of each part is remembered for the finished tattoo: "r,g,b" in 0..255.
-    if (auto* solid = step.solidImage.get()) {
-        std::string value = std::to_string(eng::Color::to8(use.r)) + "," + std::to_string(eng::Color::to8(use.g)) +
-                            "," + std::to_string(eng::Color::to8(use.b));
-        eng::Prefs::setString(lv.levelName + solid->name(), value);
-        eng::Log::debug("Color part saved!");
-    }
+    // The colour of each part is remembered for the finished tattoo.
+    if (auto* solid = step.solidImage.get()) PaintedColours::save(lv.levelName, solid->name(), use);
     if (index >= 0 && index < static_cast<int>(colorBtns.size()))
         if (auto* b = colorBtns[index].get()) b->setAlpha(1.0f / 255.0f);
 
@@ -306,7 +296,7 @@ void GameplayScript::unlockedMyColor() {
     if (kActualColorButton < static_cast<int>(colorBtns.size()))
         if (auto* b = colorBtns[kActualColorButton].get()) {
             GameplayHooks::call(hooks.colorLockChanged, b->gameObject(), false, false, false);
-            colorBtnFun(*b);
+            colorBtnFun(kActualColorButton);
         }
 }
 
@@ -401,7 +391,7 @@ void GameplayScript::painting_SubFun() {
     sendProgression("Complete", "Level" + std::to_string(dayNumber()));
     auto fixedAd = [&] {
         if (group == 4 && topLevelNum != 0)
-            if (auto* ads = AdsManager::Instance.get()) ads->ShowInterstitial_ADMOB_TIMER("in_game_ad");
+            if (auto* ads = AdsManager::Instance.get()) ads->SHOW_FIXED_AD_0_0_8("in_game_ad");
     };
     if (!m->isSoapPartCleaning) {
         fixedAd();
@@ -443,6 +433,9 @@ void GameplayScript::startThePainting_forComplicatedLevel(int stepIndex, float d
     isActualColorChoose = true;
     isActualColorSelected = static_cast<bool>(step.actualPNG);
     selectedColor = step.nib_color;
+    // This step has no colour panel: its colour is the level's own, and is remembered like a
+    // picked one so the finished tattoo shows it.
+    if (auto* solid = step.solidImage.get()) PaintedColours::save(manager()->level().levelName, solid->name(), step.nib_color);
     if (auto* tip = markerColor.get())
         if (auto* s = dynamic_cast<eng::SpriteRenderer*>(tip)) s->setColor(step.nib_color);
     if (auto* pen = paintingPen.get()) {

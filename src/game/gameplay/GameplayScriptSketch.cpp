@@ -97,21 +97,23 @@ void GameplayScript::showCurrentPath() {
     eng::SplinePath* p = sp.splinePath[splineIndex].get();
     if (!p) return;
     p->gameObject().setActive(true);
-    // A spline's two markers serve each of its paths in turn: put them on this one.
+    placeMarkersOn(sp, *p);
     eng::GameObject* start = sp.startPoint.get();
     eng::GameObject* end = sp.endPoint.get();
-    if (!p->empty()) {
-        for (auto [marker, world] : {std::pair{start, p->worldStart()}, std::pair{end, p->worldEnd()}}) {
-            if (!marker) continue;
-            eng::Vec3 local = marker->transform().parent() ? marker->transform().parent()->inverseTransformPoint(world)
-                                                           : world;
-            marker->transform().setLocalPosition({local.x, local.y, marker->transform().localPosition().z});
-        }
-    }
     if (splineIndex > 0 && start) {
         if (end) end->setActive(false);
         popIn(start);
         setMarkerTrigger(start, isSketchBtnPressed);
+    }
+}
+
+void GameplayScript::placeMarkersOn(LevelsManager::splines& sp, const eng::SplinePath& path) {
+    // A spline's two markers serve each of its paths in turn: put them on this one.
+    if (path.empty()) return;
+    for (auto [marker, world] : {std::pair{sp.startPoint.get(), path.worldStart()}, std::pair{sp.endPoint.get(), path.worldEnd()}}) {
+        if (!marker) continue;
+        eng::Vec3 local = marker->transform().parent() ? marker->transform().parent()->inverseTransformPoint(world) : world;
+        marker->transform().setLocalPosition({local.x, local.y, marker->transform().localPosition().z});
     }
 }
 
@@ -178,8 +180,16 @@ void GameplayScript::enableDrawingPen() {
     setSketchButton(true, true);
 }
 
+void GameplayScript::cueNextHold() {
+    // On the first day the hold hint comes back for every path the player has not started
+    // holding yet: the pen jumping to the next path is no cue on its own that another hold
+    // is needed.
+    if (topLevelNum == 0 && !isSketchBtnPressed) show_first_time_tuto();
+}
+
 void GameplayScript::show_first_time_tuto() {
     if (auto* t = tapToStart_tuto.get()) {
+        eng::tween::kill(t->gameObject());  // a fade-out still running would hide it again
         t->gameObject().setActive(true);
         eng::tween::fade(*t, 1.0f, 0.5f);
     }
@@ -267,9 +277,23 @@ void GameplayScript::enableEndPoint() {
     eng::SplineFollower* f = followerOf(DrawingPen.get());
     if (!spline || !f) return;
     // Only past 15 % of the path, so a path that ends near its start is not done at once.
-    if (f->progress() > kEndMarkerArms)
-        if (auto* e = spline->endPoint.get(); e && e->activeInHierarchy())
-            setMarkerTrigger(e, true);
+    if (f->progress() <= kEndMarkerArms) return;
+    // The end marker normally comes up as the pen passes the start marker. A pen that is
+    // well along its path without having touched it (pressed while it was still on its way
+    // back after an undo, say) would otherwise reach an end with no marker, and no release
+    // could ever finish the path.
+    eng::GameObject* s = spline->startPoint.get();
+    eng::GameObject* e = spline->endPoint.get();
+    if (s && s->activeInHierarchy() && e && !e->activeSelf() && !isSplineEnd) switchThePoints();
+    if (!e || !e->activeInHierarchy()) return;
+    auto* trigger = e->get<eng::Collider>();
+    if (trigger && !trigger->enabled()) {
+        // Armed once per path, on the path the pen is really riding: an undo or a path
+        // change in between may have left the marker on another path's end, where the pen
+        // would never reach it.
+        if (eng::SplinePath* riding = f->path()) placeMarkersOn(*spline, *riding);
+        setMarkerTrigger(e, true);
+    }
 }
 
 void GameplayScript::disbaleEndPoint(int index) {
@@ -300,6 +324,10 @@ void GameplayScript::showActualImage() {
 void GameplayScript::startNextSpine() {
     LevelsManager* m = manager();
     if (!m) return;
+    // A path counts once. While the pen is on its way to the next path (or spline), a
+    // second release, say the second tap of a double tap, must not count it again: the
+    // next path would be skipped and the pen's move there cut short.
+    if (splineChangeTriggered || zoomInAction) return;
     auto& lv = m->level();
     drawingPenScript* ps = drawingPenScriptOBJ.get();
     if (ps && !ps->tattoSketchMachineSounds.empty()) {
@@ -337,9 +365,14 @@ void GameplayScript::startNextSpine() {
                 f->resetProgress();
                 f->snapToPath();
             }
-            if (auto* p = g->drawingPenScriptOBJ.get()) p->isSketchPenActiveNow = true;
+            if (auto* p = g->drawingPenScriptOBJ.get()) {
+                // Marks left by the finished path (its end marker going away) belong to it.
+                p->resetBoolColliders();
+                p->isSketchPenActiveNow = true;
+            }
             g->setSketchButton(true, true);
             g->splineChangeTriggered = false;
+            g->cueNextHold();
             if (g->isSketchBtnPressed) {
                 g->playSound(g->sketchingSound.get());
                 g->startDrawingRepeat();
@@ -385,6 +418,7 @@ void GameplayScript::startNextSpine() {
         g->setMarkerTrigger(sp.endPoint.get(), false);
         if (auto* p = g->drawingPenScriptOBJ.get()) p->isSketchPenActiveNow = true;
         g->setSketchButton(true, true);
+        g->cueNextHold();
     });
     movePenToSplinePose(0.25f, [self] {
         GameplayScript* g = self.get();
@@ -392,6 +426,7 @@ void GameplayScript::startNextSpine() {
         if (!spline) return;
         auto& sp = *spline;
         g->zoomInAction = false;
+        if (auto* p = g->drawingPenScriptOBJ.get()) p->resetBoolColliders();
         if (auto* f = followerOf(g->DrawingPen.get())) {
             f->setPath(sp.splinePath.empty() ? nullptr : sp.splinePath[0].get());
             f->speed = sp.splineSpeed;

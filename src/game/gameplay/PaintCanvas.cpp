@@ -17,6 +17,7 @@ PaintCanvas::PaintCanvas(const std::vector<Polygon>& area, float pixelsPerUnit) 
     if (!art.bitmap.empty())
         for (size_t i = 0; i < mask_.size(); ++i) mask_[i] = art.bitmap.rgba[i * 4 + 3];
     texture_ = std::make_unique<eng::DynamicTexture>(eng::Bitmap(std::max(w_, 1), std::max(h_, 1)));
+    texture_->setProducer([this] { flush(); });
 }
 
 bool PaintCanvas::toPixel(eng::Vec2 p, int& x, int& y) const {
@@ -31,11 +32,13 @@ uint8_t PaintCanvas::maskAt(eng::Vec2 p) const {
 }
 
 uint8_t PaintCanvas::paintAt(eng::Vec2 p) const {
+    flush();
     int x, y;
     return toPixel(p, x, y) ? texture_->bitmap().rgba[(static_cast<size_t>(y) * w_ + x) * 4 + 3] : 0;
 }
 
 void PaintCanvas::setArt(eng::Bitmap art) {
+    flush();  // queued revealing stamps show the art they were made with
     if (art.width == w_ && art.height == h_ && !art.empty()) art_ = std::move(art);
     else art_ = {};
 }
@@ -45,24 +48,68 @@ float PaintCanvas::solidRadius(float radius) const {
     return std::max(0.0f, r - std::max(1.0f, r * 0.2f)) / ppu_;
 }
 
-void PaintCanvas::stamp(eng::Vec2 centre, float radius, eng::Color colour, bool reveal, float skipInside) {
-    if (w_ <= 0 || h_ <= 0 || radius <= 0) return;
+bool PaintCanvas::boxOf(eng::Vec2 centre, float radius, Stamp& s) const {
     float cx = (centre.x - area_.x) * ppu_, cy = (area_.y + area_.h - centre.y) * ppu_;
     float r = radius * ppu_;
-    int x0 = std::max(0, static_cast<int>(std::floor(cx - r - 1)));
-    int y0 = std::max(0, static_cast<int>(std::floor(cy - r - 1)));
-    int x1 = std::min(w_ - 1, static_cast<int>(std::ceil(cx + r + 1)));
-    int y1 = std::min(h_ - 1, static_cast<int>(std::ceil(cy + r + 1)));
-    if (x0 > x1 || y0 > y1) return;
+    s.x0 = std::max(0, static_cast<int>(std::floor(cx - r - 1)));
+    s.y0 = std::max(0, static_cast<int>(std::floor(cy - r - 1)));
+    s.x1 = std::min(w_ - 1, static_cast<int>(std::ceil(cx + r + 1)));
+    s.y1 = std::min(h_ - 1, static_cast<int>(std::ceil(cy + r + 1)));
+    return s.x0 <= s.x1 && s.y0 <= s.y1;
+}
+
+void PaintCanvas::stamp(eng::Vec2 centre, float radius, eng::Color colour, bool reveal, float skipInside) {
+    if (w_ <= 0 || h_ <= 0 || radius <= 0) return;
+    Stamp s{centre, radius, skipInside, colour, reveal, 0, 0, 0, 0};
+    if (!boxOf(centre, radius, s)) return;
+    if (skipInside > 0 && merge(s)) return;
+    pending_.push_back(s);
+}
+
+// A blob that grows stamps the same disc again, larger, skipping what the last stamp made
+// solid. Drawing just the larger disc (without that skip) gives the same pixels, because a
+// larger disc paints every pixel at least as strongly in the same colour. The earlier
+// stamp may be moved up to the new one only past stamps that touch none of its pixels.
+bool PaintCanvas::merge(const Stamp& s) {
+    constexpr size_t kLookBack = 32;
+    size_t stop = pending_.size() > kLookBack ? pending_.size() - kLookBack : 0;
+    for (size_t i = pending_.size(); i-- > stop;) {
+        const Stamp& e = pending_[i];
+        bool same = e.centre.x == s.centre.x && e.centre.y == s.centre.y && e.reveal == s.reveal &&
+                    e.colour.r == s.colour.r && e.colour.g == s.colour.g && e.colour.b == s.colour.b &&
+                    e.colour.a == s.colour.a && e.radius < s.radius && solidRadius(e.radius) == s.skipInside;
+        if (same) {
+            Stamp merged = s;
+            merged.skipInside = e.skipInside;
+            pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(i));
+            pending_.push_back(merged);
+            return true;
+        }
+        bool overlaps = e.x0 <= s.x1 && s.x0 <= e.x1 && e.y0 <= s.y1 && s.y0 <= e.y1;
+        if (overlaps) return false;
+    }
+    return false;
+}
+
+void PaintCanvas::flush() const {
+    for (const Stamp& s : pending_) draw(s);
+    pending_.clear();
+}
+
+void PaintCanvas::draw(const Stamp& st) const {
+    float cx = (st.centre.x - area_.x) * ppu_, cy = (area_.y + area_.h - st.centre.y) * ppu_;
+    float r = st.radius * ppu_;
+    const int x0 = st.x0, y0 = st.y0, x1 = st.x1, y1 = st.y1;
     // A solid middle and a soft rim about a fifth of the radius wide, like a felt tip.
     float rim = std::max(1.0f, r * 0.2f);
     float outer2 = r * r;
     float solid = std::max(0.0f, r - rim), solid2 = solid * solid;
-    float skip = skipInside * ppu_, skip2 = skip * skip;
+    float skip = st.skipInside * ppu_, skip2 = skip * skip;
+    const eng::Color& colour = st.colour;
     uint8_t cr = eng::Color::to8(colour.r), cg = eng::Color::to8(colour.g), cb = eng::Color::to8(colour.b);
     float ca = eng::clamp01(colour.a);
     auto& px = texture_->pixels().rgba;
-    const bool fromArt = reveal && !art_.empty();
+    const bool fromArt = st.reveal && !art_.empty();
     bool changed = false;
     for (int y = y0; y <= y1; ++y) {
         float dy = y + 0.5f - cy;
@@ -101,6 +148,7 @@ void PaintCanvas::stamp(eng::Vec2 centre, float radius, eng::Color colour, bool 
 }
 
 void PaintCanvas::clear() {
+    pending_.clear();
     if (!anyPaint_) return;
     texture_->pixels().fill(eng::Color::clear());
     texture_->markAllDirty();
@@ -108,6 +156,7 @@ void PaintCanvas::clear() {
 }
 
 float PaintCanvas::coveredFraction() const {
+    flush();
     size_t inside = 0, painted = 0;
     const auto& px = texture_->bitmap().rgba;
     for (size_t i = 0; i < mask_.size(); ++i) {

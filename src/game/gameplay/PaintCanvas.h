@@ -2,6 +2,11 @@
 // the area's shape as a coverage mask, so paint never shows outside the area however the
 // pen is dragged. Each blob stamps a soft disc; where discs overlap the stronger one wins,
 // so repeated passes never darken the colour.
+//
+// Stamps are queued and drawn into the pixels only when they are read: when the texture
+// is drawn or captured, or by paintAt / coveredFraction. A run that never shows the canvas
+// (headless without screenshots) keeps just the queue, and a growing blob's stamps fold
+// into one, so the queue stays about one entry per blob.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +23,8 @@ class PaintCanvas {
 public:
     // The area's polygons in level units, rasterised at `pixelsPerUnit`.
     PaintCanvas(const std::vector<Polygon>& area, float pixelsPerUnit);
+    PaintCanvas(const PaintCanvas&) = delete;
+    PaintCanvas& operator=(const PaintCanvas&) = delete;
 
     // A disc of `radius` level units at `centre` (level units), in `colour`; with `reveal`
     // the disc shows the area's artwork (setArt) instead. Pixels within `skipInside` of the
@@ -39,17 +46,33 @@ public:
     uint8_t paintAt(eng::Vec2 p) const;
     // Share of the area's pixels that hold paint, 0..1.
     float coveredFraction() const;
+    // Stamps queued and not yet in the pixels.
+    size_t pendingStamps() const { return pending_.size(); }
+    // Draws the queued stamps into the pixels now.
+    void flush() const;
 
 private:
+    struct Stamp {
+        eng::Vec2 centre;
+        float radius, skipInside;
+        eng::Color colour;
+        bool reveal;
+        int x0, y0, x1, y1;  // pixel box the stamp may touch
+    };
     bool toPixel(eng::Vec2 p, int& x, int& y) const;
+    bool boxOf(eng::Vec2 centre, float radius, Stamp& s) const;
+    void draw(const Stamp& s) const;
+    // Folds a grown-again stamp into the queued stamp it continues, when that is exact.
+    bool merge(const Stamp& s);
 
     std::unique_ptr<eng::DynamicTexture> texture_;
     std::vector<uint8_t> mask_;
     eng::Bitmap art_;
+    mutable std::vector<Stamp> pending_;
     eng::Rect area_;
     float ppu_ = 1;
     int w_ = 0, h_ = 0;
-    bool anyPaint_ = false;
+    mutable bool anyPaint_ = false;
 };
 
 }  // namespace game

@@ -21,16 +21,17 @@ bool SpacialLevelScripts::opensAutomatically(const std::string& sceneName) {
 void SpacialLevelScripts::start() {
     if (!opensAutomatically(eng::Engine::get().scenes().activeSceneName())) return;
     if (auto* s = SoundManager::Instance.get()) s->playWithClip(popUpOpenAudio, 0.2f);
-    openPopUp(kOpenState);
+    openPopUp(kOpenState, 1.0f);
 }
 
-void SpacialLevelScripts::showSpacialLvel() { openPopUp(clipName); }
+// Opened by hand it plays slower, so the player can take it in.
+void SpacialLevelScripts::showSpacialLvel() { openPopUp(clipName, 0.4f); }
 
-void SpacialLevelScripts::openPopUp(const std::string& state) {
-    // The animator has no playback speed of its own: both openings play at the authored pace.
+void SpacialLevelScripts::openPopUp(const std::string& state, float speed) {
     if (auto* a = Animator.get()) {
         a->setEnabled(false);
         a->setEnabled(true);
+        a->setSpeed(speed);
     }
     if (hideOverlayLevel) hideOverlayLevel();
     if (auto* p = SpecialLvelPopUP.get()) p->setActive(true);

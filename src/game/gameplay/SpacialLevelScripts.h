@@ -38,7 +38,7 @@ public:
     bool opensAutomatically(const std::string& sceneName);
 
 private:
-    void openPopUp(const std::string& state);
+    void openPopUp(const std::string& state, float speed);
 };
 
 }  // namespace game

@@ -208,8 +208,8 @@ void draggableScript::instantitateCirclePrefab() {
     // A hidden one never shows again, so it is not kept at all.
     if (blob.childCount() > 0) {
         eng::GameObject& rough = blob.child(0);
-        PaintLayer* layer = PaintLayer::of(blob);
-        bool keep = m->isSoapPartCleaning && eng::Random::range(0, 2) == 1 && (!layer || layer->claimSplatterAt(at));
+        // Kept with a one-in-two chance on levels that clean with soap.
+        bool keep = m->isSoapPartCleaning && eng::Random::range(0, 2) == 1;
         if (!keep) {
             eng::destroy(rough);
             return;

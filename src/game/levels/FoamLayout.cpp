@@ -9,6 +9,11 @@ using eng::Vec2;
 
 namespace {
 
+// Columns and rows of a grid of `cell` over `b`, in doubles so a huge count cannot overflow.
+double cellCount(const eng::Rect& b, float cell) {
+    return std::max(1.0, std::ceil(double(b.w) / cell)) * std::max(1.0, std::ceil(double(b.h) / cell));
+}
+
 std::vector<FoamPart> cellsOver(const std::function<bool(Vec2)>& inside, const eng::Rect& b, float cell) {
     std::vector<FoamPart> out;
     int cols = std::max(1, static_cast<int>(std::ceil(b.w / cell)));
@@ -45,8 +50,11 @@ std::vector<FoamPart> FoamLayout::layout(const std::function<bool(Vec2)>& inside
 
     float cell = std::sqrt(bounds.w * bounds.h / kTargetParts);
     std::vector<FoamPart> best;
+    if (!(cell > 0) || !std::isfinite(cell)) return best;
     int bestMiss = -1;
     for (int attempt = 0; attempt < 16; ++attempt) {
+        // Each finer grid has up to four times the cells; past the budget, stop looking.
+        if (cellCount(bounds, cell) > kMaxCells) break;
         std::vector<FoamPart> parts = cellsOver(inside, bounds, cell);
         int n = static_cast<int>(parts.size());
         int miss = n < kMinParts ? kMinParts - n : n > kMaxParts ? n - kMaxParts : 0;

@@ -17,7 +17,12 @@ public:
     // Radius of a part, in grid cells: more than half a diagonal, so circles leave no gap.
     static constexpr float kRadiusInCells = 0.75f;
 
-    // One circle per grid cell over `bounds` that touches the region `inside`.
+    // The largest grid tried: a region so small or thin that a finer grid would be needed
+    // to find it gets no foam instead of a layout that never ends.
+    static constexpr long kMaxCells = 4096;
+
+    // One circle per grid cell over `bounds` that touches the region `inside`. Empty when
+    // no grid within kMaxCells touches the region (the caller rejects such a level).
     static std::vector<FoamPart> layout(const std::function<bool(eng::Vec2)>& inside, eng::Rect bounds);
 };
 

@@ -160,6 +160,23 @@ std::optional<LevelData> LevelAssembler::assemble(SvgLevel&& svg, const SidecarS
     for (const Shape& d : level.decor) all.add(d.bounds);
     level.bounds = all.rect();
 
+    // A drawing that loads but that no finger could follow (a whole tattoo scaled to a
+    // speck) is worth a warning: the day could not be finished on it.
+    const float side = std::max(level.bounds.w, level.bounds.h);
+    const float view = std::min(level.viewSize.x, level.viewSize.y);
+    if (side < kMinPlayableSide || (view > 0 && side < kMinPlayableShare * view)) {
+        warnings.push_back("the drawing is only " + std::to_string(level.bounds.w) + " x " +
+                           std::to_string(level.bounds.h) + " units in a view of " + std::to_string(view) +
+                           ": too small to play");
+    }
+    for (const SplineData& sp : level.splines)
+        for (const SplinePath& p : sp.paths)
+            if (p.length < kMinPlayableSide / 4) {
+                warnings.push_back("spline \"" + sp.name + "\" has a path only " + std::to_string(p.length) +
+                                   " units long: too short to trace");
+                break;
+            }
+
     // Foam over the painted areas, or over the whole drawing when nothing is painted.
     if (!level.painting.empty()) {
         std::vector<Polygon> everyArea;
@@ -168,6 +185,13 @@ std::optional<LevelData> LevelAssembler::assemble(SvgLevel&& svg, const SidecarS
         level.foamParts = FoamLayout::layout([&index](Vec2 p) { return index.contains(p); }, index.bounds());
     } else {
         level.foamParts = FoamLayout::layout([](Vec2) { return true; }, level.bounds);
+    }
+
+    if (level.foamParts.empty()) {
+        const eng::Rect& b = level.painting.empty() ? level.bounds : level.painting.front().bounds;
+        error = "the foam cannot be laid out: the painted areas are too small or too thin to find (" +
+                std::to_string(b.w) + " x " + std::to_string(b.h) + " units)";
+        return std::nullopt;
     }
 
     level.isSoapPartCleaning = set.isSoapPartCleaning.value_or(true);

@@ -27,6 +27,10 @@ public:
     static constexpr float kDefaultLineWidth = 6;
     static constexpr float kZoomFill = 0.7f;  // a zoomed spline fills this much of the view
     static constexpr float kMinZoom = 1, kMaxZoom = 2.0f;
+    // Below this size (in units, and as a share of the view) a drawing is warned about as
+    // too small to play; sketch paths shorter than a quarter of it as too short to trace.
+    static constexpr float kMinPlayableSide = 24;
+    static constexpr float kMinPlayableShare = 0.04f;
 
     static std::optional<LevelData> assemble(SvgLevel&& svg, const SidecarSettings& settings,
                                              const LevelOrigin& origin, std::string& error,

@@ -31,7 +31,7 @@ LevelCounts LevelCatalog::scan(const std::string& levelsDir) {
             count(levelsDir, LevelFolder::Small)};
 }
 
-std::string LevelCatalog::pathForResource(const std::string& levelsDir, std::string_view resource) {
+bool LevelCatalog::parseResource(std::string_view resource, LevelFolder& folder, int& index) {
     struct Prefix {
         std::string_view text;
         LevelFolder folder;
@@ -43,15 +43,23 @@ std::string LevelCatalog::pathForResource(const std::string& levelsDir, std::str
         if (resource.substr(0, p.text.size()) != p.text) continue;
         std::string_view digits = resource.substr(p.text.size());
         // Decimal without leading zeros, as the game writes level numbers.
-        if (digits.empty() || digits.size() > 6 || (digits.size() > 1 && digits[0] == '0')) return {};
+        if (digits.empty() || digits.size() > 6 || (digits.size() > 1 && digits[0] == '0')) return false;
         int n = 0;
         for (char c : digits) {
-            if (c < '0' || c > '9') return {};
+            if (c < '0' || c > '9') return false;
             n = n * 10 + (c - '0');
         }
-        return levelPath(levelsDir, p.folder, n);
+        folder = p.folder;
+        index = n;
+        return true;
     }
-    return {};
+    return false;
+}
+
+std::string LevelCatalog::pathForResource(const std::string& levelsDir, std::string_view resource) {
+    LevelFolder folder;
+    int index;
+    return parseResource(resource, folder, index) ? levelPath(levelsDir, folder, index) : std::string();
 }
 
 }  // namespace game

@@ -29,6 +29,8 @@ public:
     // "Zavrel_Levels/3" -> <levelsDir>/main/3.svg, "Zavrel_Flag_Levels/N" -> flags,
     // "Zavrel_Small_Levels/N" -> small. Empty when it names no level.
     static std::string pathForResource(const std::string& levelsDir, std::string_view resource);
+    // The folder and index a resource path names; false when it names no level.
+    static bool parseResource(std::string_view resource, LevelFolder& folder, int& index);
 };
 
 }  // namespace game

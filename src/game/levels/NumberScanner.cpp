@@ -52,6 +52,7 @@ bool NumberScanner::number(double& out) {
     double v = 0;
     auto res = std::from_chars(text_.data() + parseFrom, text_.data() + p, v);
     if (res.ec != std::errc() || res.ptr != text_.data() + p || !std::isfinite(v)) return false;
+    if (std::fabs(v) > kMaxMagnitude) return false;
     out = v;
     pos_ = p;
     return true;

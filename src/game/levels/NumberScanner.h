@@ -9,6 +9,10 @@ namespace game {
 
 class NumberScanner {
 public:
+    // Larger numbers are refused, so every number read converts to a float without
+    // overflowing (geometry that large is then refused by the range checks downstream).
+    static constexpr double kMaxMagnitude = 1e37;
+
     explicit NumberScanner(std::string_view text) : text_(text) {}
 
     bool atEnd() const { return pos_ >= text_.size(); }
@@ -20,7 +24,7 @@ public:
     // Spaces and at most one comma.
     void skipSeparators();
     // Reads one number; false (position unchanged) when there is none, or when it is
-    // out of range (NaN and infinity never come out).
+    // out of range (beyond kMaxMagnitude; NaN and infinity never come out).
     bool number(double& out);
     // An arc flag: a single '0' or '1', which may run straight into the next number.
     bool flag(bool& out);

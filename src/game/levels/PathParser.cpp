@@ -234,6 +234,11 @@ void PathParser::appendArc(Subpath& out, Vec2 from, double rx, double ry, double
     double dtheta = angle((x1p - cxp) / rx, (y1p - cyp) / ry, (-x1p - cxp) / rx, (-y1p - cyp) / ry);
     if (!sweep && dtheta > 0) dtheta -= 2 * kPiD;
     if (sweep && dtheta < 0) dtheta += 2 * kPiD;
+    if (!std::isfinite(dtheta) || !std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(theta1)) {
+        // Radii or end points beyond what doubles can resolve: a straight line is all that is left.
+        out.segments.push_back({PathSegment::Kind::Line, {}, {}, to});
+        return;
+    }
 
     int pieces = std::max(1, static_cast<int>(std::ceil(std::fabs(dtheta) / (kPiD / 2) - 1e-9)));
     double delta = dtheta / pieces;

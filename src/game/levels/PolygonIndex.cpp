@@ -56,12 +56,14 @@ PolygonIndex::PolygonIndex(const std::vector<Polygon>& area) {
     }
 }
 
+// fmin/fmax rather than clamp: a NaN (a point no one can place) lands in a valid cell
+// instead of reaching the conversion to int.
 int PolygonIndex::cellX(float x) const {
-    return static_cast<int>(std::clamp((x - bounds_.x) / cellW_, 0.0f, float(cols_ - 1)));
+    return static_cast<int>(std::fmax(0.0f, std::fmin((x - bounds_.x) / cellW_, float(cols_ - 1))));
 }
 
 int PolygonIndex::cellY(float y) const {
-    return static_cast<int>(std::clamp((y - bounds_.y) / cellH_, 0.0f, float(rows_ - 1)));
+    return static_cast<int>(std::fmax(0.0f, std::fmin((y - bounds_.y) / cellH_, float(rows_ - 1))));
 }
 
 bool PolygonIndex::contains(Vec2 p) const {

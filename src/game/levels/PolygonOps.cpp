@@ -102,8 +102,9 @@ std::vector<Polygon> PolygonOps::fromRings(std::vector<Ring> rings) {
     eng::Rect world = all.rect();
     int side = std::clamp(static_cast<int>(std::sqrt(double(n))), 1, 256);
     float cw = std::max(world.w / side, 1e-3f), ch = std::max(world.h / side, 1e-3f);
-    auto cx = [&](float x) { return static_cast<int>(std::clamp((x - world.x) / cw, 0.0f, float(side - 1))); };
-    auto cy = [&](float y) { return static_cast<int>(std::clamp((y - world.y) / ch, 0.0f, float(side - 1))); };
+    // fmin/fmax keep a NaN from reaching the conversion to int.
+    auto cx = [&](float x) { return static_cast<int>(std::fmax(0.0f, std::fmin((x - world.x) / cw, float(side - 1)))); };
+    auto cy = [&](float y) { return static_cast<int>(std::fmax(0.0f, std::fmin((y - world.y) / ch, float(side - 1)))); };
     std::vector<std::vector<int>> cells(static_cast<size_t>(side) * side);
     for (size_t i = 0; i < n; ++i) {
         for (int y = cy(box[i].y), y1 = cy(box[i].y + box[i].h); y <= y1; ++y) {

@@ -12,6 +12,7 @@
 #include "game/levels/PathFlattener.h"
 #include "game/levels/PolygonOps.h"
 #include "game/levels/ShapeOutline.h"
+#include "game/levels/SvgSafety.h"
 #include "game/levels/SvgStyle.h"
 
 namespace game {
@@ -160,7 +161,12 @@ private:
         if (!PathFlattener::flatten(path, m, SvgLevelReader::kPointSpacing, budget_, shape.contours, why, penPath)) {
             return fail(el, why);
         }
-        if (shape.contours.empty()) return true;  // draws nothing
+        if (shape.contours.empty()) {
+            // Draws nothing; a filled shape still marks its area as filled, so an area made
+            // only of shapes too small to draw is reported as having no size, not no fill.
+            if (o.layer == Layer::Areas && o.index >= 0 && !st.fill.none) out_.areas[o.index].hasFill = true;
+            return true;
+        }
         shape.filled = !st.fill.none;
         shape.fill = st.fillColour();
         shape.fillRule = st.fillRule;
@@ -296,6 +302,7 @@ SplinePath SvgLevelReader::makeSplinePath(const Contour& contour) {
 bool SvgLevelReader::read(std::string_view text, SvgLevel& out, std::string& error,
                           std::vector<std::string>& warnings) {
     out = {};
+    if (!SvgSafety::checkText(text, error)) return false;
     pugi::xml_document doc;
     pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());
     if (!parsed) {
@@ -304,6 +311,7 @@ bool SvgLevelReader::read(std::string_view text, SvgLevel& out, std::string& err
                 ": " + parsed.description();
         return false;
     }
+    if (!SvgSafety::checkTree(doc, error)) return false;
     pugi::xml_node svg = doc.document_element();
     if (std::strcmp(svg.name(), "svg") != 0) {
         error = "the root element is <" + std::string(svg.name()) + ">, not <svg>";

@@ -1,6 +1,7 @@
 #include "game/settings/HeartBeatAnimationEffect.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -98,6 +99,10 @@ void ButtonCickAnim::start() {
     b->addListener([self] {
         ButtonCickAnim* me = self.get();
         if (!me) return;
+        // A button that was hidden at scale 0 when it started (it pops in later) bounces
+        // around the size it has been shown at.
+        if (std::abs(me->localScale.x) < 1e-3f || std::abs(me->localScale.y) < 1e-3f)
+            me->localScale = me->transform().localScale();
         eng::Vec3 base = me->localScale;
         eng::tween::scale(me->transform(), base * 1.05f, 0.2f).setEase(eng::Ease::OutBack).onComplete([self, base] {
             if (auto* m = self.get()) eng::tween::scale(m->transform(), base, 0.2f);

@@ -1,11 +1,10 @@
 #include "game/shop/DecorCatalog.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <tuple>
 
 #include "engine/core/Log.h"
+#include "game/shop/DataFile.h"
 #include "game/core/PrefKeys.h"
 
 namespace game {
@@ -35,12 +34,12 @@ bool readHex(const std::string& s, eng::Color& out) {
     return true;
 }
 
-bool readSpec(const nlohmann::json& j, DecorSpec& out, bool wantsColours, std::string& why) {
+bool readEntry(const nlohmann::json& j, DecorEntry& out, bool wantsColours, std::string& why) {
     if (!j.is_object()) {
         why = "not an object";
         return false;
     }
-    DecorSpec s = out;
+    DecorEntry s = out;
     if (j.contains("rowKey")) {
         if (!j["rowKey"].is_string() || j["rowKey"].get<std::string>().empty()) {
             why = "rowKey is not a name";
@@ -117,12 +116,12 @@ DecorCatalog DecorCatalog::parse(const std::string& text, std::string* error) {
         return c;
     }
     std::string problems;
-    const std::tuple<const char*, DecorSpec*, bool> items[] = {
+    const std::tuple<const char*, DecorEntry*, bool> items[] = {
         {"walls", &c.wall_, true}, {"floors", &c.floor_, false}, {"tables", &c.table_, false}};
-    for (auto& [name, spec, colours] : items) {
+    for (auto& [name, entry, colours] : items) {
         if (!doc.contains(name)) continue;
         std::string why;
-        if (!readSpec(doc[name], *spec, colours, why))
+        if (!readEntry(doc[name], *entry, colours, why))
             problems += std::string(problems.empty() ? "" : "; ") + name + ": " + why;
     }
     if (error) *error = problems;
@@ -130,16 +129,14 @@ DecorCatalog DecorCatalog::parse(const std::string& text, std::string* error) {
 }
 
 bool DecorCatalog::loadFrom(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
+    std::optional<std::string> text = readDataFile(path);
+    if (!text) {
         eng::logf(eng::LogLevel::Warning, "decor: no decor table at ", path, "; using the built-in styles");
         inUse() = builtIn();
         return false;
     }
-    std::stringstream s;
-    s << in.rdbuf();
     std::string error;
-    inUse() = parse(s.str(), &error);
+    inUse() = parse(*text, &error);
     if (!error.empty()) {
         eng::logf(eng::LogLevel::Warning, "decor: decor table ", path, ": ", error, "; built-in entries kept there");
         return false;
@@ -150,7 +147,7 @@ bool DecorCatalog::loadFrom(const std::string& path) {
 void DecorCatalog::useBuiltIn() { inUse() = builtIn(); }
 const DecorCatalog& DecorCatalog::current() { return inUse(); }
 
-const DecorSpec& DecorCatalog::of(DecorItem item) const {
+const DecorEntry& DecorCatalog::of(DecorItem item) const {
     switch (item) {
         case DecorItem::Wall: return wall_;
         case DecorItem::Floor: return floor_;

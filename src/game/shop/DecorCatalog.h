@@ -15,7 +15,7 @@ namespace game {
 
 enum class DecorItem { Wall, Floor, Table };
 
-struct DecorSpec {
+struct DecorEntry {
     std::string rowKey;               // the upgrade row's saved level
     std::string title;                // "WALLS", ...
     std::vector<std::string> styles;  // names, index = style
@@ -31,11 +31,11 @@ public:
     static DecorCatalog builtIn();
     static DecorCatalog parse(const std::string& json, std::string* error = nullptr);
 
-    const DecorSpec& of(DecorItem item) const;
+    const DecorEntry& of(DecorItem item) const;
     static const char* selectedKey(DecorItem item);  // "selectedWall", ...
 
 private:
-    DecorSpec wall_, floor_, table_;
+    DecorEntry wall_, floor_, table_;
 };
 
 }  // namespace game

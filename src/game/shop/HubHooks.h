@@ -16,9 +16,11 @@ struct HubHooks {
     std::function<void()> hideMainMenuButtons;
     // Fades to the studio: the request bubble and the customer come back behind the fade.
     std::function<void()> showFadeScreen;
-    // Shows or hides the request bubble, the customer and the flags button while a panel
-    // covers the studio.
+    // Shows or hides the request bubble and the customer while a panel covers the studio.
     std::function<void(bool shown)> showStudioCast;
+    // Hides the flags button, or puts it back as it was (only the decor store, whose panel
+    // stands where the button is, does this).
+    std::function<void(bool shown)> showFlagsButton;
     // The tool-shop tutorial overlay is up (buying or choosing a gun closes the shop).
     std::function<bool()> isTutorialShowing;
     std::function<void()> hideTutorial;

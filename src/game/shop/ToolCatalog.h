@@ -3,9 +3,9 @@
 // that is not owned yet is offered (free, locked, cash price or a number of rewarded
 // videos).
 //
-// The table is built in; a JSON table (assets/data/shop_tools.json) may replace it. A
-// table that cannot be read, or a kind that comes out empty, is logged and the built-in
-// list of that kind stays.
+// The table lives in assets/data/shop_tools.json. A table that cannot be read, or a kind
+// that is missing or malformed in it, is logged and that kind falls back to its starting
+// tool alone (free), so every stage can still be played.
 #pragma once
 
 #include <string>
@@ -16,7 +16,7 @@ namespace game {
 enum class ToolKind { Gun, Spray, Spunch };
 enum class UnlockMode { Free, Locked, Videos, Cash };
 
-struct ToolSpec {
+struct ToolEntry {
     std::string key;     // ownership key and button name: "sketch_gun_1", "spray_2", ...
     std::string name;    // shown in the detail panel
     std::string sprite;  // tools/...
@@ -32,25 +32,26 @@ public:
     // The table in use.
     static const ToolCatalog& current();
     // Replaces the table in use by the one read from `path`; false (and a log line) when
-    // the file is missing or malformed, in which case the built-in table is used.
+    // the file is missing or malformed, in which case the starting tools stand in.
     static bool loadFrom(const std::string& path);
-    static void useBuiltIn();
+    static void useStartingTools();
 
-    static ToolCatalog builtIn();
-    // Reads a table from JSON text; kinds missing or malformed keep the built-in list.
+    // One free tool per kind: the tools a first launch grants.
+    static ToolCatalog startingTools();
+    // Reads a table from JSON text; kinds missing or malformed keep the starting tool.
     static ToolCatalog parse(const std::string& json, std::string* error = nullptr);
 
-    const std::vector<ToolSpec>& of(ToolKind kind) const;
-    const std::vector<ToolSpec>& guns() const { return guns_; }
-    const std::vector<ToolSpec>& sprays() const { return sprays_; }
-    const std::vector<ToolSpec>& spunches() const { return spunches_; }
+    const std::vector<ToolEntry>& of(ToolKind kind) const;
+    const std::vector<ToolEntry>& guns() const { return guns_; }
+    const std::vector<ToolEntry>& sprays() const { return sprays_; }
+    const std::vector<ToolEntry>& spunches() const { return spunches_; }
 
     // The key of the selected-tool index of a kind (a gun writes the colouring index too).
     static const char* indexKey(ToolKind kind);
     static const char* kindName(ToolKind kind);  // "gun", "spray", "spunch"
 
 private:
-    std::vector<ToolSpec> guns_, sprays_, spunches_;
+    std::vector<ToolEntry> guns_, sprays_, spunches_;
 };
 
 }  // namespace game

@@ -83,6 +83,7 @@ void decorStoreController::storeBtnFun() {
     eng::Image* fade = fadeScreen.get();
     if (!fade) {
         HubHooks::call(hub.showStudioCast, false);
+        HubHooks::call(hub.showFlagsButton, false);
         invoke("showStorePanel", 0.5f, [this] { showStorePanel(); });
         return;
     }
@@ -92,6 +93,7 @@ void decorStoreController::storeBtnFun() {
     fade->gameObject().setActive(true);
     eng::tween::fade(*fade, 1, 1.0f).onComplete([this, f] {
         HubHooks::call(hub.showStudioCast, false);
+        HubHooks::call(hub.showFlagsButton, false);
         invoke("showStorePanel", 0.5f, [this] { showStorePanel(); });
         if (auto* img = f.get())
             eng::tween::fade(*img, 0, 1.0f).onComplete([f] {
@@ -127,6 +129,7 @@ void decorStoreController::closeStorePanelBG_Fun() {
         show(storeSelectionPanel, false);
         auto comeBack = [this] {
             HubHooks::call(hub.showStudioCast, true);
+            HubHooks::call(hub.showFlagsButton, true);
             HubHooks::call(hub.showButtonsForMainMenu);
             open_ = false;
         };
@@ -190,21 +193,59 @@ void decorStoreController::disableAllTables() {
         if (auto* o = t.get()) o->setActive(false);
 }
 
+// The applied mark of style i (none for the basic style 0): shown and filled, over 0.5 s
+// with the filling sound when the player chose it.
+void decorStoreController::showAppliedMark(std::vector<eng::Ref<eng::Image>>& marks, int i, bool animate) {
+    if (i <= 0) return;
+    eng::Image* mark = at(marks, i);
+    if (!mark) return;
+    mark->gameObject().setActive(true);
+    if (animate) {
+        eng::tween::fillAmount(*mark, 1, 0.5f);
+        playFilling();
+    } else {
+        mark->setFillAmount(1);
+    }
+}
+
+// A style layer goes on top of the others, empty, ready to fill.
+void decorStoreController::raiseLayer(eng::Image* layer) {
+    if (!layer) return;
+    eng::tween::kill(layer->gameObject());
+    layer->gameObject().setAsLastSibling();
+    layer->setFillAmount(0);
+    layer->gameObject().setActive(true);
+}
+
+// The change effect: the particles move to `effectY` and play with the filling sound while
+// the layer fills over `fillSeconds`; then `after` runs, the particles go back to `restY`
+// and stop, and the panel takes input again.
+void decorStoreController::fillWithEffect(eng::Image* layer, float fillSeconds, eng::ParticleSystem* particles,
+                                          float effectY, float restY, std::function<void()> after) {
+    if (particles) {
+        moveY(particles->gameObject(), effectY, 0.5f);
+        particles->play();
+    }
+    playFilling();
+    eng::Ref<eng::ParticleSystem> p(particles);
+    auto done = [this, p, restY, after = std::move(after)] {
+        if (after) after();
+        if (auto* ps = p.get())
+            moveY(ps->gameObject(), restY, 0.1f).onComplete([p] {
+                if (auto* s = p.get()) s->stop();
+            });
+        setPanelInput(true);
+    };
+    if (layer) eng::tween::fillAmount(*layer, 1, fillSeconds).setEase(eng::Ease::Linear).onComplete(done);
+    else done();
+}
+
 void decorStoreController::wallBtnsFun(int wall_index) {
     const int i = clampStyle(wall_index, walls.size(), "wall");
     const bool animate = isStoreInfoStart;
     eng::Prefs::setInt(keys::selectedWall, i);
     disableAllWallsSelected();
-    if (i > 0)
-        if (auto* mark = at(walls_selected, i)) {
-            mark->gameObject().setActive(true);
-            if (animate) {
-                eng::tween::fillAmount(*mark, 1, 0.5f);
-                playFilling();
-            } else {
-                mark->setFillAmount(1);
-            }
-        }
+    showAppliedMark(walls_selected, i, animate);
     setPanelInput(false);
     eng::Image* layer = at(walls, i);
     const eng::Color camColour = i < static_cast<int>(colorsAccoringToWall.size())
@@ -218,12 +259,7 @@ void decorStoreController::wallBtnsFun(int wall_index) {
                     w->gameObject().setActive(false);
                 }
     };
-    if (layer) {
-        eng::tween::kill(layer->gameObject());
-        layer->gameObject().setAsLastSibling();
-        layer->setFillAmount(0);
-        layer->gameObject().setActive(true);
-    }
+    raiseLayer(layer);
     if (!animate) {
         if (auto* cam = cameraColor.get()) cam->setBackgroundColor(camColour);
         if (layer) layer->setFillAmount(1);
@@ -240,23 +276,7 @@ void decorStoreController::wallBtnsFun(int wall_index) {
             },
             camColour, 0.5f);
     }
-    if (auto* ps = wallChangingParticles.get()) {
-        moveY(ps->gameObject(), wallParticlesY, 0.5f);
-        ps->play();
-    }
-    playFilling();
-    auto done = [this, others] {
-        others();
-        if (auto* ps = wallChangingParticles.get()) {
-            eng::Ref<eng::ParticleSystem> p(ps);
-            moveY(ps->gameObject(), wallParticlesRestY, 0.1f).onComplete([p] {
-                if (auto* s = p.get()) s->stop();
-            });
-        }
-        setPanelInput(true);
-    };
-    if (layer) eng::tween::fillAmount(*layer, 1, 0.5f).setEase(eng::Ease::Linear).onComplete(done);
-    else done();
+    fillWithEffect(layer, 0.5f, wallChangingParticles.get(), wallParticlesY, wallParticlesRestY, others);
 }
 
 void decorStoreController::floorBtnsFun(int floor_index) {
@@ -264,25 +284,11 @@ void decorStoreController::floorBtnsFun(int floor_index) {
     const bool animate = isStoreInfoStart;
     eng::Prefs::setInt(keys::selectedFloor, i);
     disableAllFloorsSelected();
-    if (i > 0)
-        if (auto* mark = at(floors_selected, i)) {
-            mark->gameObject().setActive(true);
-            if (animate) {
-                eng::tween::fillAmount(*mark, 1, 0.5f);
-                playFilling();
-            } else {
-                mark->setFillAmount(1);
-            }
-        }
+    showAppliedMark(floors_selected, i, animate);
     setPanelInput(false);
     eng::Image* layer = at(floors, i);
-    if (layer) {
-        eng::tween::kill(layer->gameObject());
-        layer->gameObject().setAsLastSibling();
-        layer->setFillAmount(0);
-        layer->gameObject().setActive(true);
-        eng::tween::fade(*layer, 1, 0.01f);
-    }
+    raiseLayer(layer);
+    if (layer) eng::tween::fade(*layer, 1, 0.01f);
     // The other floors fade out under the new one and stay in place.
     const float fadeOthers = animate ? 0.5f : 0.01f;
     for (int k = 0; k < static_cast<int>(floors.size()); ++k)
@@ -296,22 +302,7 @@ void decorStoreController::floorBtnsFun(int floor_index) {
         setPanelInput(true);
         return;
     }
-    if (auto* ps = floorChangingParticles.get()) {
-        moveY(ps->gameObject(), floorParticlesY, 0.5f);
-        ps->play();
-    }
-    playFilling();
-    auto done = [this] {
-        if (auto* ps = floorChangingParticles.get()) {
-            eng::Ref<eng::ParticleSystem> p(ps);
-            moveY(ps->gameObject(), floorParticlesRestY, 0.1f).onComplete([p] {
-                if (auto* s = p.get()) s->stop();
-            });
-        }
-        setPanelInput(true);
-    };
-    if (layer) eng::tween::fillAmount(*layer, 1, 0.75f).setEase(eng::Ease::Linear).onComplete(done);
-    else done();
+    fillWithEffect(layer, 0.75f, floorChangingParticles.get(), floorParticlesY, floorParticlesRestY, {});
 }
 
 void decorStoreController::tableBtnFun(int table_index) {

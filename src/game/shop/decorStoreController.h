@@ -8,6 +8,7 @@
 // Style 0 is the studio's basic style and has no applied mark.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -86,6 +87,10 @@ private:
     void setPanelInput(bool on);
     void slideList(eng::GameObject* list);
     void playFilling();
+    void showAppliedMark(std::vector<eng::Ref<eng::Image>>& marks, int i, bool animate);
+    void raiseLayer(eng::Image* layer);
+    void fillWithEffect(eng::Image* layer, float fillSeconds, eng::ParticleSystem* particles, float effectY,
+                        float restY, std::function<void()> after);
     bool sfxOn() const;
     int clampStyle(int i, size_t count, const char* what) const;
     bool open_ = false;

@@ -29,19 +29,19 @@ std::string figure(float v) {
 
 }  // namespace
 
-void shopButtonOptions::configure(ToolKind k, const ToolSpec& spec) {
+void shopButtonOptions::configure(ToolKind k, const ToolEntry& entry) {
     isGun = k == ToolKind::Gun;
     isSpray = k == ToolKind::Spray;
     isSpunch = k == ToolKind::Spunch;
-    toolName = spec.name;
-    toolSpeed = spec.speed;
-    tipPoints = spec.tipPoints;
-    isItemCompletelyUnlocked = spec.mode == UnlockMode::Free;
-    isItemCompletelyLocked = spec.mode == UnlockMode::Locked;
-    isItemUnlockOnRewardedVideo = spec.mode == UnlockMode::Videos;
-    isItemUnlockOnCash = spec.mode == UnlockMode::Cash;
-    totalVideosToUnlock = spec.videos;
-    totalCashToUnlock = spec.cash;
+    toolName = entry.name;
+    toolSpeed = entry.speed;
+    tipPoints = entry.tipPoints;
+    isItemCompletelyUnlocked = entry.mode == UnlockMode::Free;
+    isItemCompletelyLocked = entry.mode == UnlockMode::Locked;
+    isItemUnlockOnRewardedVideo = entry.mode == UnlockMode::Videos;
+    isItemUnlockOnCash = entry.mode == UnlockMode::Cash;
+    totalVideosToUnlock = entry.videos;
+    totalCashToUnlock = entry.cash;
 }
 
 bool shopButtonOptions::owned() const { return eng::Prefs::getInt(key()) == 1; }

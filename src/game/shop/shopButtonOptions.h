@@ -37,7 +37,7 @@ public:
     eng::Ref<eng::GameObject> lockedOBJ;   // lock overlay on the button (may be absent)
 
     // Sets the kind, name, mode, prices and speeds from a table entry.
-    void configure(ToolKind kind, const ToolSpec& spec);
+    void configure(ToolKind kind, const ToolEntry& entry);
     ToolKind kind() const { return isSpray ? ToolKind::Spray : isSpunch ? ToolKind::Spunch : ToolKind::Gun; }
     const std::string& key() const { return gameObject().name(); }
     bool owned() const;

@@ -13,13 +13,16 @@
 #include "game/ads/FirebaseInitialize.h"
 #include "game/core/GameManager.h"
 #include "game/core/PrefKeys.h"
-#include "game/core/dontDestroyScript.h"
+#include "game/core/Wallet.h"
 #include "game/settings/SoundManager.h"
 #include "game/shop/shopButtonOptions.h"
 
 namespace game {
 
 namespace {
+
+// The cash the cash-for-a-video offer pays.
+constexpr int kCashForVideo = 500;
 
 void showAt(const std::vector<eng::Ref<eng::GameObject>>& list, int i, bool on) {
     if (auto* o = at(list, i)) o->setActive(on);
@@ -203,8 +206,11 @@ void shopController::selectCursorTool(bool updateControls) {
     KindLists l = lists(k);
     showAll(*l.ticks, false);
     showAt(*l.ticks, indexForSelected, true);
-    eng::Prefs::setInt(ToolCatalog::indexKey(k), indexForSelected);
-    if (k == ToolKind::Gun) eng::Prefs::setInt(keys::tatto_coloring_tool_index, indexForSelected);
+    {
+        eng::PrefsTransaction selection;  // a gun sketches and colours: both indices at once
+        eng::Prefs::setInt(ToolCatalog::indexKey(k), indexForSelected);
+        if (k == ToolKind::Gun) eng::Prefs::setInt(keys::tatto_coloring_tool_index, indexForSelected);
+    }
     if (k == ToolKind::Gun && hub.tutorialShowing()) {
         closeShopPanel();
         return;
@@ -236,9 +242,9 @@ void shopController::CALL_BACK_FOR_SHOP() {
     GameManager::isShopRewardedVideoWatch = false;
     shopButtonOptions* t = cursorTool();
     if (!t) return;
-    actualRewardedNumber = eng::Prefs::getInt(t->videosKey()) + 1;
+    eng::PrefsTransaction reward;  // the video count and the unlock it earns go together
+    actualRewardedNumber = eng::Prefs::addCount(t->videosKey(), 1);
     if (auto* text = t->noOfRewardText.get()) text->setText(std::to_string(actualRewardedNumber));
-    eng::Prefs::setInt(t->videosKey(), actualRewardedNumber);
     t->totalVideosWatched = actualRewardedNumber;
     if (actualRewardedNumber == t->totalVideosToUnlock) {
         t->resetAllButtons();
@@ -254,9 +260,15 @@ void shopController::unlockItemFromCash() {
     shopButtonOptions* t = cursorTool();
     // A tool that is owned already, or is not for sale, is never charged for.
     if (!t || t->owned() || !t->isItemUnlockOnCash) return;
-    const int price = t->totalCashToUnlock;
-    const int wallet = eng::Prefs::getInt(keys::myWalletPoints);
-    if (wallet < price) {
+    // The charge and the grant belong together: the tool is owned exactly when it was paid,
+    // and both are saved in one transaction, so a kill between them keeps neither.
+    bool paid = false;
+    {
+        eng::PrefsTransaction purchase;
+        paid = Wallet::spend(t->totalCashToUnlock);
+        if (paid) eng::Prefs::setInt(t->key(), 1);
+    }
+    if (!paid) {
         eng::Log::debug("no cash");
         if (auto* a = cashBtnAnim.get()) {
             a->setEnabled(false);
@@ -270,9 +282,6 @@ void shopController::unlockItemFromCash() {
         });
         return;
     }
-    eng::Prefs::setInt(keys::myWalletPoints, wallet - price);
-    if (auto* w = dontDestroyScript::instance.get()) w->updateMyWallet();
-    eng::Prefs::setInt(t->key(), 1);
     ToolKind k;
     if (cursorKind(k)) showAt(*lists(k).locks, indexForSelected, false);
     if (t->isGun && hub.tutorialShowing()) {
@@ -297,9 +306,8 @@ void shopController::watchVideoFor_500_points() {
 
 void shopController::CallbackAfterWatchVideoForCash() {
     GameManager::rewardFor500Cash = false;
-    eng::Prefs::setInt(keys::myWalletPoints, eng::Prefs::getInt(keys::myWalletPoints) + 500);
+    Wallet::add(kCashForVideo);
     HubHooks::call(hub.moveBucks);
-    if (auto* w = dontDestroyScript::instance.get()) w->updateMyWallet();
 }
 
 void shopController::closeShopPanel() {

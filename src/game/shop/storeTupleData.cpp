@@ -7,7 +7,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/PrefKeys.h"
-#include "game/core/dontDestroyScript.h"
+#include "game/core/Wallet.h"
 
 namespace game {
 
@@ -17,13 +17,20 @@ void show(const eng::Ref<eng::GameObject>& obj, bool on) {
 }
 }  // namespace
 
+void storeTupleData::start() {
+    refresh();
+    if (!listener_) listener_ = Wallet::listen([this](int) { refresh(); });
+}
+
+void storeTupleData::onDestroy() { Wallet::unlisten(listener_); }
+
 int storeTupleData::nextPrice() const {
     if (currentDecorLevel < 0 || currentDecorLevel >= static_cast<int>(levelBucks.size())) return -1;
     return levelBucks[static_cast<size_t>(currentDecorLevel)];
 }
 
 void storeTupleData::refresh() {
-    totalGameBucks = eng::Prefs::getInt(keys::myWalletPoints);
+    totalGameBucks = Wallet::cash();
     currentDecorLevel = eng::Prefs::getInt(DecorName);
     if (currentDecorLevel < 0) {
         eng::logf(eng::LogLevel::Warning, "decor: row ", DecorName, " has level ", currentDecorLevel, "; using 0");
@@ -70,22 +77,27 @@ void storeTupleData::upgradeFun() {
         if (auto* ads = AdsManager::Instance.get()) ads->ShowRewardedVideo("decor_change");
         return;
     }
+    buyNextLevelWithCash();
+}
+
+// The charge, the new style and the row's level go together: a level is taken exactly when
+// it was paid for.
+void storeTupleData::buyNextLevelWithCash() {
+    // Saved in one transaction: a kill between the charge and the upgrade keeps neither.
+    eng::PrefsTransaction purchase;
     const int level = eng::Prefs::getInt(DecorName);
-    int wallet = eng::Prefs::getInt(keys::myWalletPoints);
     // Levels past the third have no style to show and cost nothing.
     if (level >= 0 && level <= 2) {
         const int price = level < static_cast<int>(levelBucks.size()) ? levelBucks[static_cast<size_t>(level)] : 0;
-        if (wallet < price) {
+        if (!Wallet::spend(price)) {
             // The wallet changed since the row was shown: offer the video instead.
             refresh();
             return;
         }
         pressStyle(level);
-        wallet -= price;
     }
-    eng::Prefs::setInt(keys::myWalletPoints, wallet);
     eng::Prefs::setInt(DecorName, level + 1);
-    if (auto* w = dontDestroyScript::instance.get()) w->updateMyWallet();
+    purchase.commit();
     bool refreshedSelf = false;
     for (auto& r : storeTupleData_BTNs)
         if (auto* row = r.get()) {
@@ -98,7 +110,7 @@ void storeTupleData::upgradeFun() {
 void storeTupleData::changeDecor_callBackFun() {
     const int level = eng::Prefs::getInt(DecorName);
     pressStyle(level);
-    eng::Prefs::setInt(DecorName, level + 1);
+    eng::Prefs::addCount(DecorName, 1);
     GameManager::storeTupleData_OBJ = nullptr;
     refresh();
 }

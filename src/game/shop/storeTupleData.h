@@ -33,7 +33,10 @@ public:
     int currentDecorLevel = 0;
     int totalGameBucks = 0;
 
-    void start() override { refresh(); }
+    // The row follows the wallet: cash earned or spent anywhere switches it between the cash
+    // and the video control.
+    void start() override;
+    void onDestroy() override;
     // Shows the row's level and which upgrade control applies.
     void refresh();
     // The row's cash or video control.
@@ -48,6 +51,8 @@ public:
 private:
     // Presses the style button of level `level` (0, 1 or 2) and stores the next level.
     void pressStyle(int level);
+    void buyNextLevelWithCash();
+    int listener_ = 0;
 };
 
 }  // namespace game

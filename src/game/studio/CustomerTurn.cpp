@@ -3,8 +3,13 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Animator.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "game/core/dontDestroyLevelScript.h"
+#include "game/studio/characterData.h"
 
 namespace game {
 
@@ -30,6 +35,34 @@ eng::Tween& turnLocal(eng::Transform& t, eng::Vec3 to, float duration) {
             *end = nearestEuler(*start, to);
         })
         .setEase(eng::Ease::Linear);
+}
+
+void CustomerTurn::play(eng::Animator* a, const std::string& state) {
+    if (!a || state.empty()) return;
+    a->setDefaultState(state);
+    if (a->hasState(state) && a->isActiveAndEnabled()) a->play(state);
+}
+
+void CustomerTurn::standAside(eng::GameObject& customer, eng::Vec3 position, eng::Vec3 scale, eng::Animator* anim,
+                              const std::string& reaction) {
+    customer.transform().setLocalPosition(position);
+    customer.transform().setLocalScale(scale);
+    play(anim, reaction);
+}
+
+void CustomerTurn::walkOut(eng::GameObject& customer, eng::Vec3 door, std::function<void()> turned,
+                           std::function<void()> gone) {
+    eng::Ref<eng::GameObject> leaving(&customer);
+    turnLocal(customer.transform(), {0, 90, 0}, 0.25f)
+        .onComplete([leaving, door, turned = std::move(turned), gone = std::move(gone)] {
+            if (turned) turned();
+            eng::GameObject* l = leaving.get();
+            if (!l) return;
+            eng::tween::moveLocal(l->transform(), door, 1.0f).setEase(eng::Ease::Linear).onComplete([leaving, gone] {
+                if (gone) gone();
+                if (auto* l2 = leaving.get()) eng::destroy(*l2);
+            });
+        });
 }
 
 }  // namespace game

@@ -9,6 +9,10 @@
 
 namespace game::hub {
 
+// The customer animator's parameters.
+inline constexpr const char* kIsIdle = "isIdle";
+inline constexpr const char* kGoAfterReaction = "goAfterReaction";
+
 inline eng::Tween& anchorX(eng::RectTransform& rt, float x, float duration) {
     eng::RectTransform* r = &rt;
     return eng::tween::to(rt.gameObject(), [r] { return r->anchoredPosition().x; },

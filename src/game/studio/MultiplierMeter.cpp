@@ -15,6 +15,17 @@ int MultiplierMeter::zoneAt(float barX) const {
     return -1;
 }
 
+void MultiplierMeter::setPoints(std::vector<int> amounts) {
+    points_ = std::move(amounts);
+    for (size_t i = 0; i < pointsText.size() && i < points_.size(); ++i)
+        if (auto* t = pointsText[i].get()) t->setText(std::to_string(points_[i]));
+}
+
+int MultiplierMeter::litPoints() const {
+    if (lit_ < 0 || lit_ >= static_cast<int>(points_.size())) return 0;
+    return points_[static_cast<size_t>(lit_)];
+}
+
 void MultiplierMeter::placeAt(float barX) {
     needleX_ = barX;
     if (eng::GameObject* n = needle.get(); n && n->rectTransform()) {

@@ -1,7 +1,7 @@
 // The multiplier meter of the level complete screen: a needle swings to and fro along a
 // bar of zones, and the zone under the needle lights its amount (one text per zone; only
-// the lit zone's text is enabled, so the screen can read the amount off the enabled one).
-// Stopping the swing (disabling the animator that drives it) freezes the lit zone.
+// the lit zone's text is enabled). The amounts are numbers kept here; the texts only show
+// them. Stopping the swing (disabling the animator that drives it) freezes the lit zone.
 #pragma once
 
 #include <vector>
@@ -36,6 +36,10 @@ public:
     float needleAt() const { return needleX_; }
     // The zone the needle is in, or -1 off the zones.
     int litZone() const { return lit_; }
+    // Sets each zone's amount and writes it into the zone's text.
+    void setPoints(std::vector<int> amounts);
+    // The amount of the lit zone; 0 off the zones or for a zone without an amount.
+    int litPoints() const;
     int zoneAt(float barX) const;
 
     // Adds the looping "swing" state to the animator: left edge of the first zone to the
@@ -44,6 +48,7 @@ public:
 
 private:
     void light(int zone);
+    std::vector<int> points_;
     float needleX_ = 0;
     int lit_ = -2;
 };

@@ -1,9 +1,11 @@
 #include "game/studio/StudioProgress.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
+#include "game/core/PrefKeys.h"
 
 namespace game {
 
@@ -39,6 +41,65 @@ int StudioProgress::checkedIndex(int index, int count, const char* what) {
     eng::Log::warning(std::string("studio: ") + what + " index " + std::to_string(index) + " is past the content (" +
                       std::to_string(count) + "); using 0");
     return 0;
+}
+
+StudioProgress::Today StudioProgress::readToday(int totalMainLevels, int totalCharacters) {
+    Today t;
+    t.completedDays = eng::Prefs::getInt(keys::topLevelNumber);
+    if (t.completedDays < 0) {
+        eng::Log::warning("studio: saved day " + std::to_string(t.completedDays) + " is negative; starting at day 1");
+        t.completedDays = 0;
+    }
+    t.mainLevel = checkedIndex(eng::Prefs::getInt(keys::zavrelCurrentLevel), totalMainLevels, "main level");
+    t.customer = checkedIndex(eng::Prefs::getInt(keys::zavrelCurrentCharacter), totalCharacters, "customer");
+    return t;
+}
+
+int StudioProgress::advanceDay() {
+    int days = std::max(0, eng::Prefs::getInt(keys::topLevelNumber)) + 1;
+    eng::Prefs::setInt(keys::topLevelNumber, days);
+    return days;
+}
+
+int StudioProgress::advanceCustomer(int totalCharacters) {
+    int next = nextWrapped(eng::Prefs::getInt(keys::zavrelCurrentCharacter), totalCharacters, "customer");
+    eng::Prefs::setInt(keys::zavrelCurrentCharacter, next);
+    return next;
+}
+
+int StudioProgress::advanceMainLevel(int totalMainLevels, bool& allCompleted) {
+    int next = nextMainLevel(eng::Prefs::getInt(keys::zavrelCurrentLevel), totalMainLevels, allCompleted);
+    eng::Prefs::setInt(keys::zavrelCurrentLevel, next);
+    return next;
+}
+
+int StudioProgress::reactionIndex(int reactions) {
+    int index = eng::Prefs::getInt(keys::happyCustomerAnimIndex);
+    if (reactions > 0 && (index < 0 || index >= reactions)) {
+        eng::Log::warning("studio: saved reaction index " + std::to_string(index) + " is past the " +
+                          std::to_string(reactions) + " reactions; using 0");
+        return 0;
+    }
+    return index;
+}
+
+void StudioProgress::advanceReaction(int current, int reactions) {
+    if (reactions > 0) eng::Prefs::setInt(keys::happyCustomerAnimIndex, (current + 1) % reactions);
+}
+
+int StudioProgress::countServedForGallery() {
+    int served = std::max(0, eng::Prefs::getInt(keys::currentLevelForCatalog)) + 1;
+    eng::Prefs::setInt(keys::currentLevelForCatalog, served);
+    return served;
+}
+
+bool StudioProgress::recordServedKind(bool flagServed, bool smallServed, const std::string& smallTattooName) {
+    if (flagServed) eng::Prefs::setInt(keys::isFlagsButtonDropped, 1);
+    if (smallServed) {
+        eng::Prefs::setInt(keys::specialLevelPlayedOnce, 1);
+        if (!smallTattooName.empty()) eng::Prefs::setInt(smallTattooName, 1);
+    }
+    return !flagServed && !smallServed;
 }
 
 StudioProgress::SmallChoice StudioProgress::chooseSmallTattoos(const std::vector<std::string>& spriteNames) {

@@ -1,6 +1,7 @@
-// The rules that move the studio on from day to day: which days are VIP or special days,
-// how the customer and main level counters advance and wrap, which small tattoos a
-// special day offers. Kept apart from the hub's timing so each rule reads on its own.
+// The studio's day counters and the rules that move them on: which days are VIP or special
+// days, how the saved day, main level, customer, reaction and gallery counters advance and
+// wrap, and which small tattoos a special day offers. The hub's timing calls these; every
+// write of those saved counters is here. (The day's tool gifts are DayGifts.)
 #pragma once
 
 #include <string>
@@ -10,6 +11,28 @@ namespace game {
 
 class StudioProgress {
 public:
+    // Today's counters as saved, checked against the content: a negative day reads as the
+    // first day, an index past the content as 0 (each with a log line).
+    struct Today {
+        int completedDays = 0;  // "topLevelNumber"; today is day completedDays + 1
+        int mainLevel = 0;      // "zavrelCurrentLevel"
+        int customer = 0;       // "zavrelCurrentCharacter"
+    };
+    static Today readToday(int totalMainLevels, int totalCharacters);
+
+    // Each stores the advanced counter and returns it.
+    static int advanceDay();
+    static int advanceCustomer(int totalCharacters);
+    static int advanceMainLevel(int totalMainLevels, bool& allCompleted);
+    // The next happy reaction after `current` (wrapping at `reactions`); nothing without any.
+    static void advanceReaction(int current, int reactions);
+    // The saved reaction index, checked against the number of reactions.
+    static int reactionIndex(int reactions);
+    // One more served customer for the gallery; returns the new count.
+    static int countServedForGallery();
+    // Marks the served flag or small tattoo; true when the served level was a main level.
+    static bool recordServedKind(bool flagServed, bool smallServed, const std::string& smallTattooName);
+
     // Every fifth day a VIP customer comes.
     static bool isVipDay(int day) { return day > 0 && day % 5 == 0; }
     // Every third day that is not a VIP day offers the special tattoos.

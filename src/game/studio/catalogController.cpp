@@ -1,6 +1,5 @@
 #include "game/studio/catalogController.h"
 
-#include <charconv>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
@@ -13,6 +12,7 @@
 #include "game/ads/FirebaseInitialize.h"
 #include "game/core/GameManager.h"
 #include "game/core/PrefKeys.h"
+#include "game/gameplay/PaintedColours.h"
 #include "game/settings/SoundManager.h"
 
 namespace game {
@@ -23,26 +23,6 @@ void catalogController::start() {
     invoke("updateTotalStars", 0.1f, [this] { updateTotalStars(); });
 }
 
-bool catalogController::parseColour(const std::string& text, eng::Color& out) {
-    int v[3];
-    const char* p = text.data();
-    const char* end = text.data() + text.size();
-    for (int i = 0; i < 3; ++i) {
-        while (p < end && *p == ' ') ++p;
-        auto [next, ec] = std::from_chars(p, end, v[i]);
-        if (ec != std::errc() || v[i] < 0 || v[i] > 255) return false;
-        p = next;
-        while (p < end && *p == ' ') ++p;
-        if (i < 2) {
-            if (p >= end || *p != ',') return false;
-            ++p;
-        }
-    }
-    if (p != end) return false;
-    out = eng::Color{v[0] / 255.0f, v[1] / 255.0f, v[2] / 255.0f, 1};
-    return true;
-}
-
 void catalogController::updateMyCatalog() {
     int count = eng::Prefs::getInt(keys::currentLevelForCatalog);
     eng::Log::debug("catatlog_current_index: " + std::to_string(count));
@@ -50,30 +30,39 @@ void catalogController::updateMyCatalog() {
         if (auto* o = catalog_itemNotFound.get()) o->setActive(true);
         return;
     }
-    // More customers than entries: the gallery shows every entry it has.
-    if (count > static_cast<int>(gameLevels.size())) count = static_cast<int>(gameLevels.size());
+    const std::vector<int> shownEntries = revealedEntries(count);
     built_.resize(gameLevels.size(), false);
-    for (int i = 0; i < count; ++i) {
+    for (auto& e : gameLevels)
+        if (auto* p = e.catalogParent.get()) p->setActive(false);
+    for (size_t slot = 0; slot < shownEntries.size(); ++slot) {
+        const int i = shownEntries[slot];
         if (!built_[static_cast<size_t>(i)]) {
             built_[static_cast<size_t>(i)] = true;
             if (buildEntry) buildEntry(i);
         }
+        if (placeEntry) placeEntry(i, static_cast<int>(slot));
         if (auto* p = gameLevels[static_cast<size_t>(i)].catalogParent.get()) p->setActive(true);
     }
-    if (auto* o = catalog_itemNotFound.get()) o->setActive(false);
+    if (auto* o = catalog_itemNotFound.get()) o->setActive(shownEntries.empty());
     parts.clear();
-    for (int i = 0; i < count; ++i) {
+    for (int i : shownEntries) {
         const Entry& e = gameLevels[static_cast<size_t>(i)];
         for (auto& ref : e.coloredparts) {
             eng::Image* part = ref.get();
             if (!part) continue;
-            std::string text = eng::Prefs::getString(e.levelName + part->gameObject().name());
-            parts.push_back(text);
-            eng::Color c;
-            if (!parseColour(text, c)) return;
-            part->setColor(c);
+            parts.push_back(PaintedColours::savedText(e.levelName, part->gameObject().name()));
+            std::optional<eng::Color> c = PaintedColours::load(e.levelName, part->gameObject().name());
+            if (!c) return;
+            part->setColor(*c);
         }
     }
+}
+
+std::vector<int> catalogController::revealedEntries(int count) const {
+    std::vector<int> out;
+    for (int i = 0; i < static_cast<int>(gameLevels.size()) && static_cast<int>(out.size()) < count; ++i)
+        if (!wasServed || wasServed(i)) out.push_back(i);
+    return out;
 }
 
 void catalogController::updateTotalStars() {

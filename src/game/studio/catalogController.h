@@ -43,6 +43,12 @@ public:
     // Builds the pictures of entry i the first time it is shown (the content reads the
     // level then, so a hub visit that never opens the gallery reads no level files).
     std::function<void(int index)> buildEntry;
+    // Whether the tattoo of entry i was served (unset: every entry counts as served). The
+    // count of served customers reveals that many served entries, in list order, so the
+    // gallery shows what the player actually drew.
+    std::function<bool(int index)> wasServed;
+    // Puts entry i at place `slot` of the grid (unset: entries keep their places).
+    std::function<void(int index, int slot)> placeEntry;
 
     void awake() override;
     void start() override;
@@ -53,8 +59,9 @@ public:
     void updateMyCatalog();
     void updateTotalStars();
 
-    // "r,g,b" in 0..255 -> a colour; false when the text is not three numbers.
-    static bool parseColour(const std::string& text, eng::Color& out);
+
+    // The entries the count reveals, in the order they are shown.
+    std::vector<int> revealedEntries(int count) const;
 
 private:
     std::vector<bool> built_;

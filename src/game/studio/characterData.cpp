@@ -9,7 +9,7 @@
 #include "game/core/PrefKeys.h"
 #include "game/studio/CustomerTurn.h"
 #include "game/studio/LevelTattooSequence.h"
-#include "game/studio/TattooColours.h"
+#include "game/gameplay/PaintedColours.h"
 
 namespace game {
 
@@ -81,8 +81,7 @@ void characterData::getColoredTheParts() {
     for (auto& ref : level.coloredparts) {
         eng::Image* img = ref.get();
         if (!img) return;
-        std::optional<eng::Color> c =
-            parseTattooColour(eng::Prefs::getString(level.levelName + img->gameObject().name()));
+        std::optional<eng::Color> c = PaintedColours::load(level.levelName, img->gameObject().name());
         if (!c) return;  // the parts coloured so far keep their colour
         img->setColor(*c);
     }

@@ -1,8 +1,6 @@
 #include "game/studio/levelCompleteScreen.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -22,12 +20,15 @@
 #include "game/ads/AdsManager.h"
 #include "game/ads/FirebaseInitialize.h"
 #include "game/core/GameManager.h"
+#include "game/core/DayReward.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/SceneNames.h"
 #include "game/core/dontDestroyLevelScript.h"
+#include "game/core/Wallet.h"
 #include "game/core/dontDestroyScript.h"
 #include "game/emoji/OverLayCalling.h"
 #include "game/gameplay/LevelsManager.h"
+#include "game/studio/MultiplierMeter.h"
 
 namespace game {
 
@@ -53,23 +54,11 @@ bool levelCompleteScreen::rateUsDue(int topLevelNumber, int rateUsDone) {
     return (topLevelNumber + 1) % 3 == 0 && rateUsDone == 0;
 }
 
-int levelCompleteScreen::parsePoints(const std::string& text) {
-    size_t b = 0, e = text.size();
-    while (b < e && std::isspace(static_cast<unsigned char>(text[b]))) ++b;
-    while (e > b && std::isspace(static_cast<unsigned char>(text[e - 1]))) --e;
-    int value = 0;
-    auto [end, err] = std::from_chars(text.data() + b, text.data() + e, value);
-    if (b == e || err != std::errc() || end != text.data() + e) {
-        eng::Log::warning("multiplier amount \"" + text + "\" is not a whole number; it pays 0");
-        return 0;
-    }
-    return value;
-}
-
+// The amount is the meter's number for the lit zone, never read back from its label.
 int levelCompleteScreen::litPoints() const {
-    for (auto& r : pointsText)
-        if (eng::Text* t = r.get(); t && t->enabled()) return parsePoints(t->text());
-    return 0;
+    eng::Animator* a = meterAnim.get();
+    MultiplierMeter* m = a ? a->gameObject().get<MultiplierMeter>() : nullptr;
+    return m ? m->litPoints() : 0;
 }
 
 bool levelCompleteScreen::soundOn() const { return eng::Prefs::getInt(keys::soundSfx) == 0; }
@@ -226,8 +215,7 @@ void levelCompleteScreen::updateMyWallet() {
             if (eng::CanvasGroup* g = meterGroup()) g->setBlocksRaycasts(true);
         });
     }
-    eng::Prefs::setInt(keys::myWalletPoints, eng::Prefs::getInt(keys::myWalletPoints) + kLevelReward);
-    if (auto* w = dontDestroyScript::instance.get()) w->updateMyWallet();
+    DayReward::pay(kLevelReward);
 }
 
 void levelCompleteScreen::progressGiftbar(int /*index*/) {

@@ -120,10 +120,7 @@ public:
     // Whether the day that starts the screen asks for the rate-us panel: every third
     // finished day, until the player has been through the store review once.
     static bool rateUsDue(int topLevelNumber, int rateUsDone);
-    // A multiplier amount as written in the scene; anything but a plain decimal integer is
-    // a content error, logged, and pays 0.
-    static int parsePoints(const std::string& text);
-    // The amount of the first enabled multiplier text (0 when none is enabled).
+    // The amount of the meter's lit zone (0 when no zone is lit or there is no meter).
     int litPoints() const;
 
 private:

@@ -61,6 +61,7 @@ void levelScripts::levelBtnClickFun(int levelIndex) {
         if (auto* s = levelUnlockSOund.get()) s->play();
         return;
     }
+    GameManager::isShowTimerInterstitial = true;
     GameManager::currentLevel = levelIndex;
     clickSound();
     loadingScene::sceneToBeLoaded = eng::Engine::get().scenes().activeSceneName();

@@ -41,8 +41,6 @@ void levelSelectionScript::start() {
             eng::Ref<eng::ScrollRect> sr = levelsScroller;
             eng::tween::anchorMove3D(rt, {0, -1720, 0}, 1.0f).setDelay(1.3f).onComplete([sr] {
                 if (auto* s = sr.get()) s->setEnabled(true);
-                // The tour of the grid is shown once.
-                eng::Prefs::setInt(keys::isLevelSelectionStartFirstTime, 1);
             });
         }
     }

@@ -25,10 +25,12 @@
 #include "game/core/PrefKeys.h"
 #include "game/core/SceneNames.h"
 #include "game/core/dontDestroyLevelScript.h"
+#include "game/gameplay/ServedTattoo.h"
 #include "game/core/dontDestroyScript.h"
 #include "game/settings/SoundManager.h"
 #include "game/shop/ToolCatalog.h"
 #include "game/studio/CustomerTurn.h"
+#include "game/studio/DayGifts.h"
 #include "game/studio/HubMotion.h"
 #include "game/studio/LevelTattooSequence.h"
 #include "game/studio/StudioProgress.h"
@@ -42,16 +44,9 @@ using hub::setShown;
 
 namespace {
 
-constexpr const char* kIsIdle = "isIdle";
-constexpr const char* kGoAfterReaction = "goAfterReaction";
+using hub::kGoAfterReaction;
+using hub::kIsIdle;
 constexpr float kDayLabelY = 922.75f;
-
-// Puts an animator on one of the customer's controllers (a state of its template).
-void applyController(eng::Animator* a, const std::string& state) {
-    if (!a || state.empty()) return;
-    a->setDefaultState(state);
-    if (a->hasState(state) && a->isActiveAndEnabled()) a->play(state);
-}
 
 void reloadBottomBanner() {
     if (auto* ads = AdmobAdsManager::Instance.get()) {
@@ -72,7 +67,6 @@ void mainMenu_zavrel::onDestroy() {
 }
 
 void mainMenu_zavrel::start() {
-    servedFlagIndex_ = GameManager::flagsLevel_index;
     GameManager::totalCatalogStars = 0;
     GameManager::flagsLevel_index = -1;
     GameManager::smallLevel_levelIndex = -1;
@@ -84,16 +78,7 @@ void mainMenu_zavrel::start() {
     if (!AdsManager::Instance) eng::Time::setTargetFrameRate(60);
 
     // First launch: the starting tools.
-    if (eng::Prefs::getInt(keys::assignTattooToolsFirstTime) == 0) {
-        eng::Prefs::setInt("sketch_gun_1", 1);
-        eng::Prefs::setInt("spray_1", 1);
-        eng::Prefs::setInt("spunch_1", 1);
-        eng::Prefs::setInt(keys::tatto_sketch_tool_index, 0);
-        eng::Prefs::setInt(keys::tatto_coloring_tool_index, 0);
-        eng::Prefs::setInt(keys::tatto_spray_tool_index, 0);
-        eng::Prefs::setInt(keys::tatto_spunch_tool_index, 0);
-        eng::Prefs::setInt(keys::assignTattooToolsFirstTime, 1);
-    }
+    DayGifts::grant(0);
     checkToolIndices();
     if (auto* sm = SoundManager::Instance.get()) sm->switchBG_GameplayToMainMenu();
 
@@ -108,8 +93,8 @@ void mainMenu_zavrel::start() {
     int day = dayNumber();
     if (eng::Prefs::getInt(keys::isFlagsButtonDropped) == 1 && day >= 2) setFlagsButtonPlaced();
     if (forceWorking() == 2) {
-        if (day <= 3) greyScale_storeBtnFun();
-        if (day <= 6) greyScale_shopBtnFun();
+        if (day < kStoreOpenDay) greyScale_storeBtnFun();
+        if (day < kShopOpenDay) greyScale_shopBtnFun();
     }
 }
 
@@ -139,37 +124,15 @@ void mainMenu_zavrel::startTheGame() {
     if (isDebugMode) {
         topLevelNum = zavrelCurrentLevel = zavrelCurrent_character = debugLevel;
     } else {
-        topLevelNum = eng::Prefs::getInt(keys::topLevelNumber);
-        zavrelCurrentLevel = eng::Prefs::getInt(keys::zavrelCurrentLevel);
-        zavrelCurrent_character = eng::Prefs::getInt(keys::zavrelCurrentCharacter);
+        StudioProgress::Today today = StudioProgress::readToday(totalMainLevels, totalCharacters);
+        topLevelNum = today.completedDays;
+        zavrelCurrentLevel = today.mainLevel;
+        zavrelCurrent_character = today.customer;
     }
-    if (topLevelNum < 0) {
-        eng::Log::warning("studio: saved day " + std::to_string(topLevelNum) + " is negative; starting at day 1");
-        topLevelNum = 0;
-    }
-    zavrelCurrentLevel = StudioProgress::checkedIndex(zavrelCurrentLevel, totalMainLevels, "main level");
-    zavrelCurrent_character = StudioProgress::checkedIndex(zavrelCurrent_character, totalCharacters, "customer");
 
     int day = dayNumber();
-    if (day >= 3) {
-        setFlagsButtonPlaced();
-        if (day == 5) {
-            eng::Prefs::setInt("sketch_gun_9", 1);
-            eng::Prefs::setInt("sketch_gun_10", 1);
-        }
-    }
-    if (day == 2 && eng::Prefs::getInt(keys::isLevel2FirstTime) == 0) {
-        eng::Prefs::setInt(keys::isLevel2FirstTime, 1);
-        eng::Prefs::setInt("sketch_gun_2", 1);
-        eng::Prefs::setInt(keys::tatto_sketch_tool_index, 1);
-        eng::Prefs::setInt(keys::tatto_coloring_tool_index, 1);
-    }
-    if (day == 3 && eng::Prefs::getInt(keys::isLevel3FirstTime) == 0) {
-        eng::Prefs::setInt(keys::isLevel3FirstTime, 1);
-        eng::Prefs::setInt("sketch_gun_3", 1);
-        eng::Prefs::setInt(keys::tatto_sketch_tool_index, 2);
-        eng::Prefs::setInt(keys::tatto_coloring_tool_index, 2);
-    }
+    if (day >= 3) setFlagsButtonPlaced();
+    DayGifts::grant(day);
 
     if (auto* t = dayText.get()) t->setText("DAY " + std::to_string(day));
     playVipLevel = StudioProgress::isVipDay(day);
@@ -182,7 +145,7 @@ void mainMenu_zavrel::startTheGame() {
             customer->transform().setLocalPosition(walkPrefabInstantiatedPosition);
             customer->transform().setLocalEulerAngles(walkPrefabInstantiatedRotation);
             if (auto* a = walkCustomerAnim.get()) a->setBool(kIsIdle, true);
-            applyController(walkCustomerAnim.get(), walkedCustomerAnimator);
+            CustomerTurn::play(walkCustomerAnim.get(), walkedCustomerAnimator);
             customer->setActive(true);
         }
         playSfx(characterComingSound.get());
@@ -222,105 +185,6 @@ void mainMenu_zavrel::prefabToInstantiate() {
 eng::GameObject* mainMenu_zavrel::currentCustomer() const { return customer_.get(); }
 
 bool mainMenu_zavrel::isSpecialDay() const { return StudioProgress::isSpecialDay(dayNumber()); }
-
-// ---------------------------------------------------------------- arrival
-
-void mainMenu_zavrel::walkedCustomer() {
-    characterData::posses_index = 0;
-    if (auto* d = chr_data.get()) {
-        if (auto* t = d->tattoObj.get()) t->setActive(true);
-        d->activeCurrentLevelTattoo();
-    }
-    playSfx(footStepSound.get());
-    if (isSpecialDay()) {
-        if (auto* d = chr_data.get())
-            if (auto* seq = d->levelTattooSequence_OBJ.get()) seq->disableAllMainFlags();
-        setShown(guessImage, false);
-    }
-    auto startWalk = [this] {
-        if (auto* a = walkCustomerAnim.get()) a->setBool(kIsIdle, false);
-        letsMoveChar();
-    };
-    eng::GameObject* l = leftDoor.get();
-    eng::GameObject* r = rightDoor.get();
-    if (l && r && l->rectTransform() && r->rectTransform()) {
-        anchorX(l->rect(), -120, 0.5f);
-        anchorX(r->rect(), 120, 0.5f).onComplete(startWalk);
-    } else {
-        startWalk();
-    }
-}
-
-void mainMenu_zavrel::letsMoveChar() {
-    invoke("close_the_door_fun", 1.0f, [this] { close_the_door_fun(); });
-    characterData* d = chr_data.get();
-    if (d) {
-        characterData::posses_index = d->poseToPlay;
-        d->showtattoFromStart();
-    }
-    eng::GameObject* customer = currentCustomer();
-    if (!customer) return;
-    eng::tween::scale(customer->transform(), walkPrefabDestinationScale, 2.0f).setEase(eng::Ease::Linear);
-    eng::tween::moveLocal(customer->transform(), walkPrefabDestinationPosition, 2.0f)
-        .setEase(eng::Ease::Linear)
-        .onComplete([this] { arrivedAtDestination(); });
-}
-
-void mainMenu_zavrel::close_the_door_fun() {
-    eng::GameObject* l = leftDoor.get();
-    eng::GameObject* r = rightDoor.get();
-    if (!l || !r || !l->rectTransform() || !r->rectTransform()) return;
-    anchorX(l->rect(), 25, 0.5f);
-    anchorX(r->rect(), -25, 0.5f);
-}
-
-void mainMenu_zavrel::arrivedAtDestination() {
-    if (!GameManager::isPlayBtnClicked && zavrelCurrentLevel < static_cast<int>(levelsGuess.size()))
-        setShown(levelsGuess[static_cast<size_t>(zavrelCurrentLevel)], true);
-    if (auto* s = footStepSound.get()) s->stop();
-    if (auto* a = walkCustomerAnim.get()) a->setBool(kIsIdle, true);
-    eng::GameObject* customer = currentCustomer();
-    if (!customer) return;
-    turnLocal(customer->transform(), {0, -180, 0}, 0.25f).onComplete([this] { turnedToPlayer(); });
-}
-
-void mainMenu_zavrel::turnedToPlayer() {
-    if (characterData* d = chr_data.get(); d && d->voiceOverSound) {
-        if (auto* lips = d->lipsAnim.get()) {
-            lips->gameObject().setActive(true);
-            lips->setEnabled(true);
-        }
-        d->voiceOverSound->play();
-        playBtnDelay = d->lipAnimDuration - 0.5f;
-        if (playBtnDelay < 0) playBtnDelay = 0;
-        eng::Ref<characterData> ref(d);
-        invoke("lipsOff", d->lipAnimDuration, [ref] {
-            if (auto* dd = ref.get())
-                if (auto* lips = dd->lipsAnim.get()) lips->setEnabled(false);
-        });
-    }
-    if (auto* g = canvas_group.get()) {
-        g->setInteractable(true);
-        eng::tween::fade(*g, 1, 0.5f);
-    }
-    playSfx(guessSound.get());
-    if (isSpecialDay()) assignSpecialTattoosToPanel();
-    else showButtonsForMainMenu(false);
-
-    setShown(ThankYouText, false);
-    if (eng::GameObject* bubble = guessImage.get()) {
-        eng::tween::kill(*bubble);
-        eng::tween::scale(bubble->transform(), {1, 1, 1}, 0.5f).setEase(eng::Ease::OutBack).onComplete([this] {
-            if (auto* d = chr_data.get()) d->tapBtnForDiffChrPosses();
-            if (zavrelCurrentLevel < static_cast<int>(levelsGuess_anims.size()))
-                if (auto* a = levelsGuess_anims[static_cast<size_t>(zavrelCurrentLevel)].get()) a->setEnabled(true);
-            if (auto* p = possesBtn.get()) {
-                p->gameObject().setActive(true);
-                p->setInteractable(true);
-            }
-        });
-    }
-}
 
 // ---------------------------------------------------------------- the menu
 
@@ -401,6 +265,10 @@ void mainMenu_zavrel::revealPlayButton(eng::Button& button, bool vip) {
         eng::Button* b = ref.get();
         if (!b) return;
         pulse(*b);
+        if (galleryTutorialDue_) {
+            galleryTutorialDue_ = false;
+            showGalleryTutorial();
+        }
         if (vip) {
             invoke("showSkip", 1.0f, [this] {
                 if (!playVipLevel) return;
@@ -466,7 +334,8 @@ void mainMenu_zavrel::receiveServedCustomer() {
         if (auto* lips = d->lipsAnim.get()) lips->gameObject().setActive(false);
         d->showtattoAfterPlayed();
     }
-    eng::Prefs::setInt(keys::currentLevelForCatalog, eng::Prefs::getInt(keys::currentLevelForCatalog) + 1);
+    // The first served tattoo is in the gallery now: the next menu points at it.
+    if (StudioProgress::countServedForGallery() == 1) galleryTutorialDue_ = true;
     characterPosIndex = d ? d->previousPose(pose) : 0;
     GameManager::isPlayBtnClicked = false;
 
@@ -504,49 +373,20 @@ eng::Routine mainMenu_zavrel::showCustomerReaction() {
     standedCustomerAnim_backup = standedCustomerAnim;
     walkCustomerAnim_backup = walkCustomerAnim;
     tempOBJ = currentCustomer();
-    int reactions = static_cast<int>(happyCustomerAnimator.size());
-    int reactionIndex = eng::Prefs::getInt(keys::happyCustomerAnimIndex);
-    if (reactions > 0 && (reactionIndex < 0 || reactionIndex >= reactions)) {
-        eng::Log::warning("studio: saved reaction index " + std::to_string(reactionIndex) + " is past the " +
-                          std::to_string(reactions) + " reactions; using 0");
-        reactionIndex = 0;
-    }
+    const int reactions = static_cast<int>(happyCustomerAnimator.size());
+    const int reactionIndex = StudioProgress::reactionIndex(reactions);
 
     if (eng::GameObject* served = tempOBJ.get()) {
-        served->transform().setLocalPosition(standPrefabInstantiatedPosition);
-        served->transform().setLocalScale(standPrefabInstantiatedPosition_scale);
-        if (reactions > 0) applyController(standedCustomerAnim_backup.get(), happyCustomerAnimator[static_cast<size_t>(reactionIndex)]);
+        CustomerTurn::standAside(*served, standPrefabInstantiatedPosition, standPrefabInstantiatedPosition_scale,
+                                 standedCustomerAnim_backup.get(),
+                                 reactions > 0 ? happyCustomerAnimator[static_cast<size_t>(reactionIndex)] : "");
         served->transform().setLocalEulerAngles({0, 180, 0});
         served->setActive(true);
     }
-    characterData* sd = chr_data_stand_backup.get();
-    if (dontDestroyLevelScript* carrier = dontDestroyLevelScript::instance.get(); carrier && sd) {
-        const tattoPositionAndRotation* p = sd->placement(sd->poseToPlay);
-        eng::GameObject* bone = p ? p->bodyPart.get() : nullptr;
-        eng::GameObject* canvas = sd->Canvas_Obj.get();
-        if (!bone && canvas) bone = canvas->parent();
-        if (bone && canvas) {
-            // The carrier was the drawing scene's screen canvas; on the body it is drawn in
-            // the room, through the camera.
-            if (auto* cv = carrier->canvasOBJ.get()) cv->setMode(eng::Canvas::Mode::World);
-            if (auto* cv = carrier->gameObject().get<eng::Canvas>()) cv->setMode(eng::Canvas::Mode::World);
-            eng::Vec3 pos = canvas->rectTransform() ? canvas->rect().anchoredPosition3D()
-                                                    : canvas->transform().localPosition();
-            carrier->changeParentFun(bone->transform(), pos, canvas->transform().localEulerAngles(),
-                                     canvas->transform().localScale());
-            showTattoo();
-        }
-    } else if (sd && sd->Canvas_Obj && drawServedTattoo) {
-        if (GameManager::isFlagsLevel)
-            drawServedTattoo(*sd->Canvas_Obj, LevelFolder::Flags, std::max(0, servedFlagIndex_));
-        else if (GameManager::isSmallLevelStart)
-            drawServedTattoo(*sd->Canvas_Obj, LevelFolder::Small,
-                             std::max(0, StudioProgress::smallLevelIndexOf(GameManager::smallTattooName)));
-        else
-            drawServedTattoo(*sd->Canvas_Obj, LevelFolder::Main, zavrelCurrentLevel);
-    }
-    if (sd)
+    if (characterData* sd = chr_data_stand_backup.get()) {
+        if (ServedTattoo::putOn(*sd, drawServedTattoo, zavrelCurrentLevel)) showTattoo();
         if (auto* t = sd->tattoObj.get()) t->setActive(true);
+    }
     if (eng::GameObject* cam = cameraObj.get()) {
         eng::tween::rotateLocal(cam->transform(), cameraDefaultRotation, 1.35f).setEase(eng::Ease::Linear);
         eng::tween::moveLocal(cam->transform(), cameraDefaultPosition, 1.35f).setEase(eng::Ease::Linear);
@@ -555,20 +395,17 @@ eng::Routine mainMenu_zavrel::showCustomerReaction() {
     if (sfxOn())
         if (auto* p = happyParticles.get()) p->play();
 
-    advanceCharacter();
-    bool servedFlag = GameManager::isFlagsLevel;
-    bool servedSmall = GameManager::isSmallLevelStart;
-    if (servedFlag) {
-        GameManager::isFlagsLevel = false;
-        eng::Prefs::setInt(keys::isFlagsButtonDropped, 1);
-    }
-    if (servedSmall) {
-        eng::Prefs::setInt(keys::specialLevelPlayedOnce, 1);
-        GameManager::isSmallLevelStart = false;
-        if (!GameManager::smallTattooName.empty()) eng::Prefs::setInt(GameManager::smallTattooName, 1);
-    }
-    if (!servedFlag && !servedSmall) advanceMainLevel();
-    advanceDay();
+    // Everything the finished day moves on is saved in one commit, so a kill cannot
+    // replay half a day (another tattoo, a gallery entry counted twice).
+    eng::PrefsTransaction dayDone;
+    zavrelCurrent_character = StudioProgress::advanceCustomer(totalCharacters);
+    const bool servedMain = StudioProgress::recordServedKind(GameManager::isFlagsLevel, GameManager::isSmallLevelStart,
+                                                             GameManager::smallTattooName);
+    GameManager::isFlagsLevel = false;
+    GameManager::isSmallLevelStart = false;
+    if (servedMain) StudioProgress::advanceMainLevel(totalMainLevels, isAllLevelsCompleted);
+    topLevelNum = StudioProgress::advanceDay();
+    dayDone.commit();
     co_await eng::seconds(1);
 
     // Second step: the next customer is made and walks in; the bubble closes.
@@ -581,24 +418,18 @@ eng::Routine mainMenu_zavrel::showCustomerReaction() {
     co_await eng::seconds(1);
 
     // Third step: the served customer turns and walks out.
-    if (reactions > 0) eng::Prefs::setInt(keys::happyCustomerAnimIndex, (reactionIndex + 1) % reactions);
+    StudioProgress::advanceReaction(reactionIndex, reactions);
     if (auto* a = standedCustomerAnim_backup.get()) a->setBool(kGoAfterReaction, true);
     eng::GameObject* served = tempOBJ.get();
     if (!served) co_return;
-    eng::Ref<eng::GameObject> leaving(served);
-    turnLocal(served->transform(), {0, 90, 0}, 0.25f).onComplete([this, leaving] {
-        invoke("happyParticlesOff", 1.0f, [this] {
-            if (auto* p = happyParticles.get()) p->stop();
-        });
-        eng::GameObject* l = leaving.get();
-        if (!l) return;
-        eng::tween::moveLocal(l->transform(), leavePosition, 1.0f).setEase(eng::Ease::Linear).onComplete([this, leaving] {
-            invoke("destroyTattooCanvas", 0.5f, [this] { destroyTattooCanvas(); });
-            if (auto* l2 = leaving.get()) {
-                eng::destroy(*l2);
-            }
-        });
-    });
+    CustomerTurn::walkOut(
+        *served, leavePosition,
+        [this] {
+            invoke("happyParticlesOff", 1.0f, [this] {
+                if (auto* p = happyParticles.get()) p->stop();
+            });
+        },
+        [this] { invoke("destroyTattooCanvas", 0.5f, [this] { destroyTattooCanvas(); }); });
 }
 
 void mainMenu_zavrel::showTattoo() {
@@ -612,25 +443,6 @@ void mainMenu_zavrel::showTattoo() {
 }
 
 void mainMenu_zavrel::destroyTattooCanvas() { dontDestroyLevelScript::destroyInstance(); }
-
-// ---------------------------------------------------------------- counters
-
-void mainMenu_zavrel::advanceCharacter() {
-    int stored = eng::Prefs::getInt(keys::zavrelCurrentCharacter);
-    zavrelCurrent_character = StudioProgress::nextWrapped(stored, totalCharacters, "customer");
-    eng::Prefs::setInt(keys::zavrelCurrentCharacter, zavrelCurrent_character);
-}
-
-void mainMenu_zavrel::advanceMainLevel() {
-    int stored = eng::Prefs::getInt(keys::zavrelCurrentLevel);
-    int next = StudioProgress::nextMainLevel(stored, totalMainLevels, isAllLevelsCompleted);
-    eng::Prefs::setInt(keys::zavrelCurrentLevel, next);
-}
-
-void mainMenu_zavrel::advanceDay() {
-    topLevelNum = eng::Prefs::getInt(keys::topLevelNumber) + 1;
-    eng::Prefs::setInt(keys::topLevelNumber, topLevelNum);
-}
 
 // ---------------------------------------------------------------- skip
 
@@ -654,32 +466,21 @@ void mainMenu_zavrel::skipBtnFun() {
     }
 
     if (eng::GameObject* vipCustomer = tempOBJ.get()) {
-        vipCustomer->transform().setLocalPosition(standPrefabInstantiatedPosition);
-        vipCustomer->transform().setLocalScale(standPrefabInstantiatedPosition_scale);
-        int reactions = static_cast<int>(happyCustomerAnimator.size());
-        int idx = eng::Prefs::getInt(keys::happyCustomerAnimIndex);
-        if (reactions > 0) {
-            if (idx < 0 || idx >= reactions) idx = 0;
-            applyController(standedCustomerAnim_backup.get(), happyCustomerAnimator[static_cast<size_t>(idx)]);
-        }
+        const int reactions = static_cast<int>(happyCustomerAnimator.size());
+        const int idx = StudioProgress::reactionIndex(reactions);
+        CustomerTurn::standAside(*vipCustomer, standPrefabInstantiatedPosition, standPrefabInstantiatedPosition_scale,
+                                 standedCustomerAnim_backup.get(),
+                                 reactions > 0 ? happyCustomerAnimator[static_cast<size_t>(idx)] : "");
         if (auto* a = standedCustomerAnim_backup.get()) a->setBool(kGoAfterReaction, true);
-        eng::Ref<eng::GameObject> leaving(vipCustomer);
-        turnLocal(vipCustomer->transform(), {0, 90, 0}, 0.25f).onComplete([this, leaving] {
-            playSfx(footStepSound.get());
-            eng::GameObject* l = leaving.get();
-            if (!l) return;
-            eng::tween::moveLocal(l->transform(), leavePosition, 1.0f).setEase(eng::Ease::Linear).onComplete([leaving] {
-                if (auto* l2 = leaving.get()) {
-                    l2->setActive(false);
-                    eng::destroy(*l2);
-                }
-            });
-        });
+        CustomerTurn::walkOut(*vipCustomer, leavePosition, [this] { playSfx(footStepSound.get()); }, {});
     }
 
-    advanceDay();
-    advanceMainLevel();
-    advanceCharacter();
+    {
+        eng::PrefsTransaction skipped;  // the skipped day moves every counter on at once
+        topLevelNum = StudioProgress::advanceDay();
+        StudioProgress::advanceMainLevel(totalMainLevels, isAllLevelsCompleted);
+        zavrelCurrent_character = StudioProgress::advanceCustomer(totalCharacters);
+    }
     startTheGame();
 }
 

@@ -4,9 +4,13 @@
 // the starting tools, marks the VIP and special days, gates the store and the tool shop
 // for one remote test group, and opens the gallery, tool shop, decor store and settings.
 //
+// The saved counters and the day's rules are StudioProgress, the tool gifts DayGifts, the
+// customer's moves CustomerTurn; this class keeps the timing of the day.
+//
 // Sections of the implementation:
-//   mainMenu_zavrel.cpp          start, day set-up, arrival, menu, play, receiving the served
+//   mainMenu_zavrel.cpp          start, day set-up, menu, play, receiving the served
 //                                customer and the reaction, skip
+//   mainMenu_zavrelArrival.cpp   a customer walking in and turning to the player
 //   mainMenu_zavrelPanels.cpp    store and shop tints, the panels, speech bubbles, tutorial
 //   mainMenu_zavrelFlags.cpp     the flags button and panel, the special tattoo panel
 #pragma once
@@ -170,9 +174,11 @@ public:
     void showButtonsForMainMenu(bool value = true);
     void showFadeScreen();
     void hideMainMenuButtons();
-    // Hides or shows the request bubble, the customer and the flags button together (the
-    // panels cover the studio while they are open).
+    // Hides or shows the request bubble and the customer together (the panels cover the
+    // studio while they are open).
     void setStudioShown(bool shown);
+    // Hides the flags button, or brings it back if it was up when it was hidden.
+    void setFlagsButtonShown(bool shown);
 
     // ---- flags and special tattoos ----
     void showFlagsBtn();
@@ -222,9 +228,6 @@ private:
     void arrivedAtDestination();
     void turnedToPlayer();
     void receiveServedCustomer();
-    void advanceMainLevel();
-    void advanceCharacter();
-    void advanceDay();
     void checkToolIndices();
     void revealPlayButton(eng::Button& button, bool vip);
     void pulse(eng::Button& button);
@@ -233,6 +236,18 @@ private:
     void startDrawingScene();
     void setFlagsButtonPlaced();
     void tint(std::vector<eng::Ref<eng::GameObject>>& items, eng::Color c);
+    // The decor store and the tool shop open on these days in the gated test group.
+    static constexpr int kStoreOpenDay = 4, kShopOpenDay = 7;
+    struct Gate {
+        int openDay;
+        const char* doneKey;
+        std::vector<eng::Ref<eng::GameObject>>& items;
+        const eng::Ref<eng::ParticleSystem>& openParticles;
+        const eng::Ref<eng::ParticleSystem>& particles;
+        const eng::Ref<eng::Animator>& anim;
+        void (mainMenu_zavrel::*tutorial)();
+    };
+    void runGate(const Gate& g);
     bool sfxOn() const;
     void playSfx(eng::AudioSource* s) const;
     int forceWorking() const;
@@ -241,7 +256,8 @@ private:
     eng::Ref<eng::GameObject> customer_;  // the customer created by the latest day set-up
     eng::Vec3 playScale_{1, 1, 1}, vipScale_{1, 1, 1};
     float flagsPanelRestY_ = 0, specialPanelRestY_ = 0;
-    int servedFlagIndex_ = -1;  // the flag drawn, kept before the level choice is cleared  // where the panels wait, off screen
+    bool flagsHiddenByPanel_ = false;
+    bool galleryTutorialDue_ = false;
 };
 
 }  // namespace game

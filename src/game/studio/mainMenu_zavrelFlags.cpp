@@ -106,6 +106,10 @@ void mainMenu_zavrel::showFlagsBtn() {
 
 void mainMenu_zavrel::flagsBtnFun() {
     clickSound();
+    // A tutorial pointing at another button is put away at once: the panel would otherwise
+    // open without its close control.
+    setShown(shopTutorial, false);
+    setShown(tutorialFocusPoint_Sprite, false);
     if (eng::Animator* fa = flagsBtn.get(); fa && fa->gameObject().rectTransform())
         anchorX(fa->gameObject().rect(), kFlagsButtonAside, 0.5f);
     hideMainMenuButtons();

@@ -26,6 +26,8 @@ using hub::setShown;
 
 namespace {
 
+constexpr float kFocusRingAlpha = 0.35f;
+
 void clickSound() {
     if (auto* sm = SoundManager::Instance.get()) sm->PlayButtonClickSound();
 }
@@ -56,42 +58,37 @@ void mainMenu_zavrel::whiteScale_storeBtnFun() { tint(storeBtn_items, white_scal
 void mainMenu_zavrel::greyScale_shopBtnFun() { tint(shopBtn_items, grey_scale_obj); }
 void mainMenu_zavrel::whiteScale_shopBtnFun() { tint(shopBtn_items, white_scale_obj); }
 
-void mainMenu_zavrel::checkStoreRegistration() {
+// One gated button at a play-button reveal. In the gated test group it stays grey before
+// `openDay` and opens with its effect and tutorial on the first reveal of that day;
+// otherwise (and later) it is white and lively.
+void mainMenu_zavrel::runGate(const Gate& g) {
     int day = dayNumber();
     if (forceWorking() == 2) {
-        if (day == 4 && eng::Prefs::getInt(keys::IsStoreRegistrationDone) == 0) {
-            eng::Prefs::setInt(keys::IsStoreRegistrationDone, 1);
-            whiteScale_storeBtnFun();
-            playParticles(storeOpenParticles);
-            if (auto* a = storeAnimBtn.get()) a->setEnabled(true);
-            playParticles(storeParticles);
+        if (day == g.openDay && eng::Prefs::getInt(g.doneKey) == 0) {
+            eng::Prefs::setInt(g.doneKey, 1);
+            tint(g.items, white_scale_obj);
+            playParticles(g.openParticles);
+            if (auto* a = g.anim.get()) a->setEnabled(true);
+            playParticles(g.particles);
             playSfx(openingSound.get());
+            (this->*g.tutorial)();
             return;
         }
-        if (day <= 3) return;
+        if (day < g.openDay) return;
     }
-    whiteScale_storeBtnFun();
-    if (auto* a = storeAnimBtn.get()) a->setEnabled(true);
-    playParticles(storeParticles);
+    tint(g.items, white_scale_obj);
+    if (auto* a = g.anim.get()) a->setEnabled(true);
+    playParticles(g.particles);
+}
+
+void mainMenu_zavrel::checkStoreRegistration() {
+    runGate({kStoreOpenDay, keys::IsStoreRegistrationDone, storeBtn_items, storeOpenParticles, storeParticles,
+             storeAnimBtn, &mainMenu_zavrel::showStoreTutorial});
 }
 
 void mainMenu_zavrel::checkShopRegistration() {
-    int day = dayNumber();
-    if (forceWorking() == 2) {
-        if (day == 7 && eng::Prefs::getInt(keys::IsShopRegistrationDone) == 0) {
-            eng::Prefs::setInt(keys::IsShopRegistrationDone, 1);
-            whiteScale_shopBtnFun();
-            playParticles(shopOpenParticles);
-            if (auto* a = shopAnimBtn.get()) a->setEnabled(true);
-            playParticles(shopParticles);
-            playSfx(openingSound.get());
-            return;
-        }
-        if (day <= 6) return;
-    }
-    whiteScale_shopBtnFun();
-    if (auto* a = shopAnimBtn.get()) a->setEnabled(true);
-    playParticles(shopParticles);
+    runGate({kShopOpenDay, keys::IsShopRegistrationDone, shopBtn_items, shopOpenParticles, shopParticles, shopAnimBtn,
+             &mainMenu_zavrel::showShopTutorial});
 }
 
 // ---------------------------------------------------------------- panels
@@ -99,7 +96,18 @@ void mainMenu_zavrel::checkShopRegistration() {
 void mainMenu_zavrel::setStudioShown(bool shown) {
     setShown(guessImage, shown);
     if (auto* c = currentCustomer()) c->setActive(shown);
-    setShown(flagsBtn, shown);
+}
+
+void mainMenu_zavrel::setFlagsButtonShown(bool shown) {
+    eng::Animator* fa = flagsBtn.get();
+    if (!fa) return;
+    if (!shown) {
+        flagsHiddenByPanel_ = fa->gameObject().activeSelf();
+        fa->gameObject().setActive(false);
+    } else if (flagsHiddenByPanel_) {
+        fa->gameObject().setActive(true);
+        flagsHiddenByPanel_ = false;
+    }
 }
 
 void mainMenu_zavrel::showFadeScreen() {
@@ -123,6 +131,7 @@ void mainMenu_zavrel::showFadeScreen() {
 // The gallery, the tool shop and the decor store open themselves behind the hub's fade,
 // with their own gates; without them a press only says so in the button's bubble.
 void mainMenu_zavrel::openCatalogPanel() {
+    hideFlagsTutorial();
     if (panels.openCatalog) return panels.openCatalog();
     clickSound();
     showCatalogSpeechText();
@@ -136,6 +145,7 @@ void mainMenu_zavrel::openShopPanel() {
 }
 
 void mainMenu_zavrel::storeBtnFun() {
+    hideFlagsTutorial();
     if (panels.openStore) return panels.openStore();
     clickSound();
     showStoreSpeechText();
@@ -172,13 +182,23 @@ void mainMenu_zavrel::showCatalogSpeechText() { showSpeechBubble(gallery_speechT
 void mainMenu_zavrel::showShopSpeechText() { showSpeechBubble(shop_speechText.get()); }
 void mainMenu_zavrel::showStoreSpeechText() { showSpeechBubble(store_speechText.get()); }
 
+// The overlay dims the studio and the ring moves onto the button to press. The overlay
+// takes no input, so the button under the ring still works; opening the gallery or the
+// decor store puts the overlay away, the tool shop does when it closes.
 void mainMenu_zavrel::showTutorial(eng::GameObject* focus) {
     eng::Image* overlay = shopTutorial.get();
     if (!overlay) return;
     overlay->gameObject().setActive(true);
     eng::tween::fade(*overlay, 0.784f, 0.5f);
     eng::GameObject* ring = tutorialFocusPoint.get();
-    if (ring && focus) eng::tween::move(ring->transform(), focus->transform().position(), 0.5f);
+    if (!ring || !focus) return;
+    ring->setActive(true);
+    ring->transform().setLocalScale({1, 1, 1});
+    if (auto* img = tutorialFocusPoint_Sprite.get()) {
+        img->gameObject().setActive(true);
+        eng::tween::fade(*img, kFocusRingAlpha, 0.5f);
+    }
+    eng::tween::move(ring->transform(), focus->transform().position(), 0.5f);
 }
 
 void mainMenu_zavrel::showStoreTutorial() { showTutorial(storeFocusPoint.get()); }
@@ -195,7 +215,7 @@ void mainMenu_zavrel::showSettingPanal() {
 void mainMenu_zavrel::removeAdsBtnFun() {
     eng::Prefs::setInt(keys::RemoveAdsBuyForZavrel, 1);
     eng::Prefs::setInt(keys::RemoveAdsOnly, 1);
-    if (auto* ads = AdsManager::Instance.get()) ads->HideBigBannnerAll();
+    if (auto* ads = AdsManager::Instance.get()) ads->HideBannerAll();
 }
 
 void mainMenu_zavrel::changeChrPosses() {

@@ -183,6 +183,7 @@ void tattoUI::watchRewardedVideoForInGameItem() {
 
 void tattoUI::rewardedCallBackForInGameItems() {
     GameManager::rewardForInGameItem = false;
+    eng::PrefsTransaction reward;  // the won tool and its selection are saved together
     if (!GameManager::itemToUnlockedName.empty()) eng::Prefs::setInt(GameManager::itemToUnlockedName, 1);
     if (video_for_gun_sketck || video_for_gun_coloring) {
         // A gun won in either stage becomes the selected gun of both.

@@ -384,3 +384,44 @@ TEST(AtlasCacheMany, HundredsOfSpritesSpreadOverPagesKeepTheirOwnPixels) {
     }
     EXPECT_EQ(c->page(c->find("huge")->page).width, 2100);
 }
+
+TEST_F(AtlasCacheTest, BakedPagesAreDecodedOnlyWhenAskedForAndCanBeFreed) {
+    bake();
+    auto c = AtlasCache::open(assets(), cache());
+    const SpriteInfo* bg = c->find("bg");
+    ASSERT_TRUE(bg);
+    // Opening knows the page's size without decoding it.
+    EXPECT_FALSE(c->pageResident(bg->page));
+    EXPECT_GT(c->pageWidth(bg->page), 0);
+    EXPECT_EQ(centre(*c, *bg), kBlue);
+    EXPECT_TRUE(c->pageResident(bg->page));
+    c->releasePage(bg->page);
+    EXPECT_FALSE(c->pageResident(bg->page));
+    // Freed pages come back from disk; the half-size copy shows the same art.
+    EXPECT_EQ(centre(*c, *bg), kBlue);
+    const eng::Bitmap& half = c->pageForOutput(bg->page, true);
+    EXPECT_EQ(half.width, (c->pageWidth(bg->page) + 1) / 2);
+    EXPECT_EQ(half.pixel((bg->x + bg->w / 2) / 2, (bg->y + bg->h / 2) / 2), kBlue);
+    // Run-time pages are never dropped: nothing could bring them back.
+    const SpriteInfo& thumb = c->addBitmap("thumb", eng::Bitmap(30, 20, eng::Color(1, 0, 0, 1)));
+    c->releasePage(thumb.page);
+    EXPECT_EQ(centre(*c, thumb), kRed);
+}
+
+TEST_F(AtlasCacheTest, PageDamagedPastItsHeaderShowsPlaceholdersNotACrash) {
+    bake();
+    // The header still reads right, so the damage is found only when the page is drawn.
+    std::string png = readFile(dir / "cache/page_0.png");
+    writeFile(dir / "cache/page_0.png", png.substr(0, 40));
+    auto c = AtlasCache::open(assets(), cache());
+    const SpriteInfo* bg = c->find("bg");
+    ASSERT_TRUE(bg);
+    LogCatcher log;
+    EXPECT_EQ(centre(*c, *bg), kMagenta);
+    EXPECT_EQ(c->page(bg->page).width, c->pageWidth(bg->page));
+    EXPECT_EQ(log.count("page_0.png"), 1);
+    // Logged once, however often it is asked for again.
+    c->releasePage(bg->page);
+    EXPECT_EQ(centre(*c, *bg), kMagenta);
+    EXPECT_EQ(log.count("page_0.png"), 1);
+}

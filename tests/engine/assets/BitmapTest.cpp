@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 
 #include "AssetTestSupport.h"
@@ -81,6 +83,29 @@ TEST(Bitmap, BlendComposesOverExistingPixels) {
     Bitmap clear(1, 1);
     clear.blend(half, 0, 0);  // over transparent keeps the source colour unchanged
     EXPECT_TRUE(near(clear.pixel(0, 0), {255, 0, 0, 128}, 1));
+}
+
+// Clear and solid source pixels take a shortcut; it must match "over" exactly, or text
+// drawn before and after the shortcut would differ by a shade.
+TEST(Bitmap, BlendOfClearAndSolidPixelsMatchesOver) {
+    auto over = [](Pixel s, Pixel d) {
+        float sa = s.a / 255.0f, da = d.a / 255.0f, oa = sa + da * (1 - sa);
+        if (oa <= 0) return Pixel{};
+        auto mix = [&](uint8_t sc, uint8_t dc) {
+            return static_cast<uint8_t>(std::clamp((sc * sa + dc * da * (1 - sa)) / oa + 0.5f, 0.0f, 255.0f));
+        };
+        return Pixel{mix(s.r, d.r), mix(s.g, d.g), mix(s.b, d.b), static_cast<uint8_t>(oa * 255.0f + 0.5f)};
+    };
+    for (uint8_t sa : {0, 255, 1, 128})
+        for (uint8_t da : {0, 1, 77, 128, 254, 255})
+            for (Pixel colour : {Pixel{255, 0, 0, 0}, Pixel{3, 129, 250, 0}, Pixel{0, 0, 0, 0}}) {
+                Pixel s{colour.b, colour.r, colour.g, sa}, d{colour.r, colour.g, colour.b, da};
+                Bitmap src(1, 1), dst(1, 1);
+                src.setPixel(0, 0, s);
+                dst.setPixel(0, 0, d);
+                dst.blend(src, 0, 0);
+                EXPECT_EQ(dst.pixel(0, 0), over(s, d)) << int(sa) << " over " << int(da);
+            }
 }
 
 TEST(Bitmap, ScaledAveragesWithoutDarkFringes) {

@@ -36,14 +36,23 @@ TEST_F(SoundBankTest, BuildsEachSoundOnceAndNamesItAsAsked) {
     EXPECT_NE(SoundBank::get("mumble_1")->samples(), SoundBank::get("mumble_2")->samples());
 }
 
-TEST_F(SoundBankTest, EveryListedNameBuilds) {
+// A clip is handed out before it is synthesised; the length it gives then must be the
+// length of the sound it becomes, or a silent run would time sounds differently.
+TEST_F(SoundBankTest, EveryListedNameBuildsWithItsLengthKnownBeforeItsSamples) {
+    audio_test::LogCatcher log;
     for (const char* name : {"click", "coin", "celebration", "whoosh", "pop", "sparkle", "music_hub", "music_gameplay",
-                             "tattoo_machine_3", "spray", "sponge", "laser", "razor", "mumble_7"}) {
+                             "tattoo_machine_3", "tattoo_machine_5", "spray", "sponge", "laser", "razor", "mumble_1",
+                             "mumble_7", "mumble_12"}) {
         EXPECT_TRUE(SoundBank::has(name)) << name;
         auto clip = SoundBank::get(name);
         ASSERT_TRUE(clip) << name;
-        EXPECT_GT(clip->frameCount(), 0) << name;
+        EXPECT_FALSE(clip->rendered()) << name;
+        int frames = clip->frameCount();
+        EXPECT_GT(frames, 0) << name;
+        EXPECT_EQ(clip->samples().size(), static_cast<size_t>(frames) * 2) << name;
+        EXPECT_EQ(clip->frameCount(), frames) << name;
     }
+    EXPECT_TRUE(log.warnings.empty());
 }
 
 TEST_F(SoundBankTest, UnknownNamesGiveNothingAndWarnOncePerName) {

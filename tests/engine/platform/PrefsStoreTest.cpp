@@ -5,7 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <chrono>
+#include <thread>
+#include <cfloat>
 #include <climits>
 #include <csignal>
 #include <filesystem>
@@ -13,6 +18,7 @@
 #include <iterator>
 
 #include "engine/core/Log.h"
+#include "engine/platform/ProfileLock.h"
 
 namespace fs = std::filesystem;
 using eng::PrefsStore;
@@ -278,6 +284,180 @@ TEST_F(PrefsStoreTest, ValueSetJustBeforeSigkillIsThereAfterRestart) {
     EXPECT_EQ(store->getInt("topLevelNumber"), 20);
     EXPECT_EQ(store->getString("level1part"), "0.5,0.25,1");
     EXPECT_TRUE(problems.empty());
+}
+
+// Runs `body` in a child process and returns its exit status (-signal when killed).
+template <class Fn>
+int inChild(Fn body) {
+    pid_t child = fork();
+    if (child == 0) {
+        body();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFSIGNALED(status) ? -WTERMSIG(status) : WEXITSTATUS(status);
+}
+
+TEST_F(PrefsStoreTest, TransactionLeavesAllOrNoneOfItsWrites) {
+    // Killed inside a transaction: none of its writes are there, the one before it is.
+    int killed = inChild([&] {
+        auto store = PrefsStore::open(dir);
+        store->setInt("myWalletPoints", 1000);
+        PrefsStore::Transaction purchase(*store);
+        store->setInt("myWalletPoints", 600);
+        {
+            PrefsStore::Transaction nested(*store);  // ends without committing the outer one
+            store->setInt("sketch_gun_4", 1);
+        }
+        raise(SIGKILL);
+    });
+    ASSERT_EQ(killed, -SIGKILL);
+    auto store = PrefsStore::open(dir);
+    EXPECT_EQ(store->getInt("myWalletPoints"), 1000);
+    EXPECT_FALSE(store->hasKey("sketch_gun_4"));
+
+    // Completed: the reads inside see the new values at once, and the whole group is one commit.
+    const auto before = store->commitCount();
+    store->transaction([&] {
+        store->setInt("myWalletPoints", 600);
+        EXPECT_EQ(store->getInt("myWalletPoints"), 600);
+        store->transaction([&] { store->setInt("sketch_gun_4", 1); });
+        EXPECT_EQ(store->commitCount(), before) << "a nested transaction must not commit";
+    });
+    EXPECT_EQ(store->commitCount(), before + 1);
+    store.reset();
+    auto reopened = PrefsStore::open(dir);
+    EXPECT_EQ(reopened->getInt("myWalletPoints"), 600);
+    EXPECT_EQ(reopened->getInt("sketch_gun_4"), 1);
+}
+
+TEST_F(PrefsStoreTest, LockedSaveNeverStallsAWriteAndCatchesUpWhenFree) {
+    auto store = PrefsStore::open(dir);
+    store->setInt("topLevelNumber", 1);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 2; i <= 30; ++i) {
+        store->setInt("topLevelNumber", i);
+        store->retryPending();
+    }
+    double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(took, 0.5) << "writes waited for the lock";
+    EXPECT_EQ(store->getInt("topLevelNumber"), 30);
+    EXPECT_EQ(store->pendingCount(), 1u);
+    EXPECT_EQ(problems.size(), 1u) << "one line for the whole time the file is locked";
+
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    store->retryPending();
+    EXPECT_EQ(store->pendingCount(), 0u);
+    store.reset();
+    EXPECT_EQ(PrefsStore::open(dir)->getInt("topLevelNumber"), 30);
+}
+
+TEST_F(PrefsStoreTest, ReadOnlySaveShowsItsProgressAndKeepsChangesInMemory) {
+    // A save closed cleanly (no -wal, no -shm), and one whose latest values are still in the
+    // -wal of a killed game but whose index file is gone (a copied or restored profile).
+    for (bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "values in the log" : "closed cleanly");
+        chmod(dir.c_str(), 0700);
+        for (const auto& e : fs::directory_iterator(dir)) fs::remove(e.path());
+        int made = inChild([&] {
+            auto store = PrefsStore::open(dir);
+            store->setInt("topLevelNumber", 7);
+            store->setString("level1part", "1,0,0");
+            if (killed) raise(SIGKILL);
+        });
+        ASSERT_EQ(made, killed ? -SIGKILL : 0);
+        ASSERT_EQ(fs::exists(file + "-wal"), killed);
+        fs::remove(file + "-shm");
+        chmod(dir.c_str(), 0555);
+        chmod(file.c_str(), 0444);
+
+        // Root may write anywhere, so the check runs as an ordinary user.
+        int status = inChild([&] {
+            if (getuid() == 0 && setuid(65534) != 0) _exit(10);
+            std::vector<std::string> lines;
+            eng::Log::setSink([&](eng::LogLevel, const std::string& t) { lines.push_back(t); });
+            auto store = PrefsStore::open(dir);
+            if (!store->readOnly()) _exit(11);
+            if (store->getInt("topLevelNumber") != 7 || store->getString("level1part") != "1,0,0") _exit(12);
+            store->setInt("topLevelNumber", 8);
+            if (store->getInt("topLevelNumber") != 8) _exit(13);
+            if (lines.size() != 1 || lines[0].find("will not be kept") == std::string::npos) _exit(14);
+            _exit(0);
+        });
+        EXPECT_EQ(status, 0) << "10 no user switch, 11 not read-only, 12 progress hidden, 13 no change, 14 log";
+        chmod(dir.c_str(), 0700);
+        chmod(file.c_str(), 0644);
+        EXPECT_EQ(PrefsStore::open(dir)->getInt("topLevelNumber"), 7);
+    }
+}
+
+TEST_F(PrefsStoreTest, GarbageLogIsKeptAsideAndTheFileStillOpens) {
+    PrefsStore::open(dir)->setInt("coins", 9);
+    writeBytes(file + "-wal", std::string(3000, '\x11'));
+    auto store = PrefsStore::open(dir);
+    EXPECT_EQ(store->getInt("coins"), 9);
+    auto aside = asideFiles();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(aside[0].substr(aside[0].size() - 4), "-wal");
+    EXPECT_EQ(readBytes(dir + "/" + aside[0]), std::string(3000, '\x11'));
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("not a write-ahead log"), std::string::npos) << problems[0];
+}
+
+TEST_F(PrefsStoreTest, ForeignValuesOutsideTheRangesAreClampedWithALine) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db,
+                 "CREATE TABLE prefs (key TEXT NOT NULL PRIMARY KEY, value) WITHOUT ROWID;"
+                 "INSERT INTO prefs VALUES ('big', 1099511627776), ('small', -1099511627776),"
+                 "('huge', 1e300), ('fine', 5)",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    auto store = PrefsStore::open(dir);
+    EXPECT_EQ(store->getInt("big"), INT_MAX);
+    EXPECT_EQ(store->getInt("small"), INT_MIN);
+    EXPECT_EQ(store->getFloat("huge"), FLT_MAX);
+    EXPECT_EQ(store->getInt("fine"), 5);
+    EXPECT_EQ(problems.size(), 3u);
+}
+
+TEST(ProfileLockTest, OneHolderAtATimeAndAKillReleasesIt) {
+    std::string tmpl = (fs::temp_directory_path() / "ts-lock-XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    {
+        eng::ProfileLock first, second;
+        EXPECT_EQ(first.acquire(tmpl), eng::ProfileLock::Result::Acquired);
+        EXPECT_EQ(second.acquire(tmpl), eng::ProfileLock::Result::HeldByOther);
+    }
+    int pipeFd[2];
+    ASSERT_EQ(pipe(pipeFd), 0);
+    pid_t child = fork();
+    if (child == 0) {
+        eng::ProfileLock held;
+        char ok = held.acquire(tmpl) == eng::ProfileLock::Result::Acquired ? 'y' : 'n';
+        (void)!write(pipeFd[1], &ok, 1);
+        pause();
+        _exit(0);
+    }
+    char ok = 0;
+    ASSERT_EQ(read(pipeFd[0], &ok, 1), 1);
+    EXPECT_EQ(ok, 'y');
+    eng::ProfileLock mine;
+    EXPECT_EQ(mine.acquire(tmpl), eng::ProfileLock::Result::HeldByOther);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    EXPECT_EQ(mine.acquire(tmpl), eng::ProfileLock::Result::Acquired) << "a killed holder leaves no stale lock";
+    close(pipeFd[0]);
+    close(pipeFd[1]);
+    std::error_code ec;
+    fs::remove_all(tmpl, ec);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <climits>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -48,6 +49,38 @@ TEST(PrefsTest, InstalledStoreReceivesEveryWrite) {
     Prefs::install(nullptr);
     other.reset();
     fs::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PrefsTest, CountersAndCashSaturateInsteadOfWrapping) {
+    eng::Prefs::install(nullptr);
+    struct Case {
+        const char* what;
+        int stored;
+        long long delta;
+        int count;  // addCount: 0..INT_MAX
+        int cash;   // addSaturated: INT_MIN..INT_MAX
+    };
+    const Case cases[] = {
+        {"plain", 5, 1, 6, 6},
+        {"at the top", INT_MAX, 1, INT_MAX, INT_MAX},
+        {"near the top", INT_MAX - 100, 500, INT_MAX, INT_MAX},
+        {"below zero", 3, -10, 0, -7},
+        {"negative stored count", -40, 1, 1, -39},
+        {"at the bottom", INT_MIN, -1, 0, INT_MIN},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::Prefs::setInt("n", c.stored);
+        EXPECT_EQ(eng::Prefs::addCount("n", c.delta), c.count);
+        EXPECT_EQ(eng::Prefs::getInt("n"), c.count);
+        eng::Prefs::setInt("n", c.stored);
+        EXPECT_EQ(eng::Prefs::addSaturated("n", c.delta), c.cash);
+    }
+    eng::Prefs::install(nullptr);
 }
 
 }  // namespace

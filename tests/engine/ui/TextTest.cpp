@@ -48,13 +48,14 @@ TEST_F(TextTest, RendersAgainOnlyWhenItsPixelsChange) {
         {"an outline", [&] { text->setOutline(eng::Color::black(), 3); }, 6},
         {"the same outline", [&] { text->setOutline(eng::Color::black(), 3); }, 6},
         {"a wider rect while wrapping", [&] { obj->rect().setSizeDelta({320, 100}); }, 7},
-        {"a wider rect without wrapping",
+        {"a wider rect without wrapping or fitting",
          [&] {
              text->setWrap(false);
+             text->setBestFit(false);
              engine.step();
              obj->rect().setSizeDelta({340, 100});
          },
-         8},  // one for the wrap switch, none for the size
+         8},  // one for the two switches, none for the size
         {"several changes in one frame",
          [&] {
              text->setText("a");
@@ -75,6 +76,7 @@ TEST_F(TextTest, RendersAgainOnlyWhenItsPixelsChange) {
 TEST_F(TextTest, LongTextWrapsOrShrinksToItsRect) {
     const std::string longText = "a string far too long to stay on one line of this label";
     text->setText(longText);
+    text->setBestFit(false);
     text->rebuild();
     float oneLine = text->texture().bitmap().height;
     EXPECT_GT(oneLine, 0);
@@ -91,6 +93,20 @@ TEST_F(TextTest, LongTextWrapsOrShrinksToItsRect) {
     text->setText("Hi");
     text->rebuild();
     EXPECT_EQ(text->resolvedFontSize(), 40) << "short text keeps its size";
+}
+
+TEST_F(TextTest, AWordTooWideForTheRectShrinksInsteadOfBreaking) {
+    obj->rect().setSizeDelta({220, 160});
+    text->setText("Awesome!");
+    text->setFontSize(120);
+    text->setOutline(eng::Color::black(), 3);
+    text->rebuild();
+    EXPECT_LT(text->resolvedFontSize(), 120);
+    EXPECT_FALSE(text->overflows());
+    eng::Rect letters = text->letterRect();
+    EXPECT_LE(letters.w, 220.5f);
+    EXPECT_LE(letters.h, eng::Text::fonts().lineHeight(text->resolvedFontSize(), true) + 1) << "on one line";
+    EXPECT_LE(text->texture().bitmap().width, 220 + 2 * 3);
 }
 
 }  // namespace

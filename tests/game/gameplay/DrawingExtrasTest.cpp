@@ -97,11 +97,15 @@ TEST_F(DrawingExtrasTest, SpecialLevelPopUpShowsWithItsAnimation) {
     EXPECT_TRUE(popup.activeSelf());
     EXPECT_TRUE(overlayHidden);
     EXPECT_EQ(anim.currentState(), game::SpacialLevelScripts::kOpenState);
+    EXPECT_FLOAT_EQ(anim.speed(), 1);
 
+    // Opened by hand: the named animation at 0.4 of its pace.
     popup.setActive(false);
     s.showSpacialLvel();
     EXPECT_TRUE(popup.activeSelf());
     EXPECT_EQ(anim.currentState(), "wiggle");
+    run(0.5f);
+    EXPECT_NEAR(anim.stateTime(), 0.2f, 0.03f);
 }
 
 TEST_F(DrawingExtrasTest, CelebrationParticlesOutliveTheirSceneOnce) {

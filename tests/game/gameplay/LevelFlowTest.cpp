@@ -5,6 +5,9 @@
 #include "engine/core/Resources.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/ads/AdsManager.h"
+#include "game/gameplay/sketchAdScript.h"
 #include "gameplay/GameplayDriver.h"
 
 namespace {
@@ -193,21 +196,25 @@ TEST_F(GameplayTest, UndoAtTheSecondStepsColourGoesBackToTheFirstStep) {
     EXPECT_TRUE(gs().colorsPanel->activeSelf());
 }
 
-TEST_F(GameplayTest, UndoAfterASplineRedrawsIt) {
+TEST_F(GameplayTest, UndoRedrawsThePathInProgressFromItsStart) {
     loadScene();
-    holdToPathEnd();
-    gs().drawingPenScriptOBJ->isInTriggerRange = false;
-    gs().drawingPenScriptOBJ->isCollided = true;  // keep the drawn line
+    ASSERT_TRUE(until([&] { return sketchReady(); }));
+    auto* f = gs().DrawingPen->get<eng::SplineFollower>();
+    down(at(*gs().drawSketchBtn));
+    ASSERT_TRUE(until([&] { return f->progress() > 0.5f; }));
     releaseSketch();
+    auto& line = *lv().mySplines[0].splinePath_line;
+    ASSERT_GT(line.positionCount(), 0);
+    tap(gs().undoBtn->gameObject());
     frames(40);
-    int spline = gs().mySplineIndex;
-    ASSERT_GT(lv().mySplines[spline].splinePath_line->positionCount() + (spline > 0 ? 1 : 0), 0);
-    gs().clearCurrentData();
-    frames(40);
-    // The spline in progress is drawn again from its start: its line is empty.
-    EXPECT_LE(gs().mySplineIndex, spline);
-    EXPECT_EQ(lv().mySplines[gs().mySplineIndex].splinePath_line->positionCount(), 0);
-    EXPECT_TRUE(until([&] { return sketchReady(); }));
+    EXPECT_EQ(gs().mySplineIndex, 0);
+    EXPECT_EQ(gs().splineIndex, 0);
+    EXPECT_EQ(line.positionCount(), 0) << "the half-drawn line is gone";
+    EXPECT_FLOAT_EQ(f->progress(), 0);
+    // And the path can be drawn again, to its end.
+    holdToPathEnd();
+    releaseSketch();
+    EXPECT_TRUE(gs().splineIndex == 1 || gs().mySplineIndex == 1);
 }
 
 TEST_F(GameplayTest, SkipStaysOnLevelFourAndMarksIt) {
@@ -250,8 +257,52 @@ TEST_F(GameplayTest, DayDecidesBackdropHintsAndLabel) {
         loadScene();
         EXPECT_EQ(gs().darkSkinBackground->activeSelf(), c.dark) << c.top;
         EXPECT_EQ(gs().simpleSkinBackground->activeSelf(), !c.dark) << c.top;
-        EXPECT_EQ(gs().colorsTutoHand->activeSelf() || c.top == 0, c.hints) << c.top;
         EXPECT_EQ(gs().levelText->text(), c.label);
+        // The hold hint: on the first day it fades in for every path until the player
+        // holds, and fades out at the press; later days never show it.
+        eng::CanvasGroup* hint = gs().tapToStart_tuto.get();
+        const int paths = static_cast<int>(lv().mySplines[0].splinePath.size()) + static_cast<int>(lv().mySplines.size()) - 1;
+        ASSERT_GE(paths, 2) << "the first level needs more than one path for this check";
+        for (int path = 0; path < paths; ++path) {
+            ASSERT_TRUE(until([&] { return sketchReady(); })) << c.top << " path " << path;
+            frames(40);
+            EXPECT_EQ(hint->gameObject().activeInHierarchy(), c.hints) << c.top << " path " << path;
+            if (c.hints) EXPECT_NEAR(hint->alpha(), 1, 0.01f) << "path " << path;
+            holdToPathEnd();
+            frames(40);
+            EXPECT_FALSE(hint->gameObject().activeInHierarchy()) << c.top << " path " << path << ": hidden while held";
+            releaseSketch();
+        }
+    }
+}
+
+namespace {
+class FixedAdRecorder : public game::AdsManager {
+public:
+    std::vector<std::string> fixed;
+    void SHOW_FIXED_AD_0_0_8(const std::string& p) override { fixed.push_back(p); }
+};
+}  // namespace
+
+TEST_F(GameplayTest, TheLastPaintingStepAsksForTheFixedAdInGroupFourAfterTheFirstDay) {
+    struct Case { int group; int top; bool asked; };
+    for (Case c : {Case{2, 1, false}, Case{4, 1, true}, Case{4, 0, false}}) {
+        SCOPED_TRACE("group " + std::to_string(c.group) + " top " + std::to_string(c.top));
+        game::GameManager::resetStatics();  // the rewarded colour button starts in its first place
+        eng::Prefs::setInt("adsABTestTimer", c.group);
+        eng::Prefs::setInt("topLevelNumber", c.top);
+        loadScene();
+        auto& ads = scene().create("ads").add<FixedAdRecorder>();
+        game::AdsManager::Instance = &ads;
+        sketchEverything();
+        // The sketch ad's overlay of these groups closes with its ad.
+        frames(60);
+        if (auto* overlay = game::sketchAdScript::instance.get()) overlay->setActiveFalseLoadingCanvas();
+        paintAllSteps();
+        frames(5);
+        std::erase(ads.fixed, "sketch_ad");
+        EXPECT_EQ(ads.fixed, c.asked ? std::vector<std::string>{"in_game_ad"} : std::vector<std::string>{})
+            << "group " << c.group << " day " << c.top + 1;
     }
 }
 

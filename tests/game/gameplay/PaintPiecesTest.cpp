@@ -56,4 +56,35 @@ TEST(PaintCanvasTest, AGrowingBlobEndsLikeOneFullStamp) {
     EXPECT_GT(painted, 1500);  // about pi * 24^2 pixels
 }
 
+
+// Stamps wait in a queue until the pixels are read, and a growing blob's stamps fold into
+// one. Several blobs growing at once, overlapping in different colours (one revealing
+// art), must give the same pixels as drawing every stamp as it comes.
+TEST(PaintCanvasTest, QueuedStampsEndLikeStampsDrawnAtOnce) {
+    game::Polygon sq;
+    sq.outer = {{-30, -30}, {30, -30}, {30, 30}, {-30, 30}};
+    game::PaintCanvas queued({sq}, 2), eager({sq}, 2);
+    eng::Bitmap art(queued.texture().width(), queued.texture().height(), eng::Color{0, 0, 1, 0.8f});
+    queued.setArt(art);
+    eager.setArt(art);
+    struct Blob { eng::Vec2 centre; eng::Color colour; bool reveal; };
+    const Blob blobs[] = {{{-4, 0}, {1, 0, 0, 1}, false}, {{3, 1}, {0, 1, 0, 1}, false},
+                          {{20, 20}, {1, 1, 0, 0.5f}, false}, {{0, 4}, {1, 1, 1, 1}, true}};
+    float last[4] = {0, 0, 0, 0};
+    for (float r : {0.5f, 2.0f, 4.5f, 7.0f, 9.0f, 12.0f}) {
+        for (int b = 0; b < 4; ++b) {
+            const Blob& bl = blobs[b];
+            float skip = last[b] > 0 ? eager.solidRadius(last[b]) : 0.0f;
+            queued.stamp(bl.centre, r, bl.colour, bl.reveal, skip);
+            eager.stamp(bl.centre, r, bl.colour, bl.reveal, skip);
+            eager.flush();
+            last[b] = r;
+        }
+    }
+    EXPECT_LT(queued.pendingStamps(), 24u);  // the lone blob's stamps folded together
+    queued.texture().prepare();              // what a renderer does before reading
+    EXPECT_EQ(queued.pendingStamps(), 0u);
+    EXPECT_EQ(queued.texture().bitmap().rgba, eager.texture().bitmap().rgba);
+}
+
 }  // namespace

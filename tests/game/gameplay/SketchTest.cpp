@@ -24,9 +24,9 @@ TEST_F(GameplayTest, AReleaseBeforeFifteenPercentNeverCompletes) {
     auto* f = gs().DrawingPen->get<eng::SplineFollower>();
     down(at(*gs().drawSketchBtn));
     ASSERT_TRUE(until([&] { return f->progress() > 0.05f; }));
-    // Even with the pen sitting in the end marker, a release this early is only a pause.
-    gs().drawingPenScriptOBJ->isInTriggerRange = false;
+    // The end marker is not armed yet: a release this early is only a pause.
     EXPECT_FALSE(lv().mySplines[0].endPoint->get<eng::Collider>()->enabled());
+    EXPECT_FALSE(gs().drawingPenScriptOBJ->isInTriggerRange);
     releaseSketch();
     EXPECT_EQ(gs().splineIndex, 0);
     EXPECT_EQ(gs().mySplineIndex, 0);
@@ -38,10 +38,15 @@ TEST_F(GameplayTest, AReleaseBeforeFifteenPercentNeverCompletes) {
 TEST_F(GameplayTest, ReleasingAfterPassingTheMarkerMovesOnWithTheDrawnLine) {
     loadScene();
     holdToPathEnd();
-    auto* pen = gs().drawingPenScriptOBJ.get();
-    // The pen ran past the end marker: it left it without a release inside.
-    pen->isInTriggerRange = false;
-    pen->isCollided = true;
+    ASSERT_TRUE(gs().drawingPenScriptOBJ->isInTriggerRange);
+    // The pen leaves the end marker while held (here the marker is moved off the pen, as
+    // with a marker authored short of the path's end): the marker goes, and the release
+    // outside it still counts the path.
+    eng::GameObject& marker = *lv().mySplines[0].endPoint;
+    marker.transform().setPosition(marker.transform().position() + eng::Vec3{400, 400, 0});
+    frames(3);
+    EXPECT_FALSE(marker.activeSelf());
+    EXPECT_FALSE(gs().drawingPenScriptOBJ->isInTriggerRange);
     releaseSketch();
     auto& sp = lv().mySplines[0];
     EXPECT_TRUE(gs().splineIndex == 1 || gs().mySplineIndex == 1);
@@ -59,15 +64,20 @@ TEST_F(GameplayTest, ReleaseInTheTopBandIsIgnoredByThePen) {
 }
 
 TEST_F(GameplayTest, MachineSoundChangesEveryPathAndWraps) {
+    // Main level 2 has enough paths to wrap round the four machine sounds.
+    game::GameManager::currentLevel = 2;
     loadScene();
     auto& sounds = gs().drawingPenScriptOBJ->tattoSketchMachineSounds;
     ASSERT_EQ(sounds.size(), 4u);
     std::vector<int> seen;
-    for (int i = 0; i < 5; ++i) {
-        gs().startNextSpine();
+    while (gs().mySplineIndex < static_cast<int>(lv().mySplines.size()) && seen.size() < 5) {
+        holdToPathEnd();
+        releaseSketch();
         seen.push_back(gs().tattoSketchSoundIndex);
     }
-    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 0, 1}));
+    const std::vector<int> cycle{1, 2, 3, 0, 1};
+    ASSERT_GE(seen.size(), 4u) << "the level has too few paths to wrap";
+    EXPECT_EQ(seen, std::vector<int>(cycle.begin(), cycle.begin() + static_cast<long>(seen.size())));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // button animations.
 #include <gtest/gtest.h>
 
+#include "content/ui/UiBuilder.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Vibrator.h"
@@ -93,9 +94,8 @@ TEST_F(SettingsTest, CloseButtonTakesNoPressInTheFirstSecondAndAHalf) {
 
 TEST_F(SettingsTest, HomeDestroysTheCarriedDrawingAndGoesToTheStudio) {
     auto& s = openIn(scenes::Gameplay);
-    auto& carrier = scene().create("carrier").add<game::dontDestroyLevelScript>();
-    frames(1);
-    ASSERT_EQ(game::dontDestroyLevelScript::instance.get(), &carrier);
+    // The drawing scene's own carrier of the drawing.
+    ASSERT_TRUE(game::dontDestroyLevelScript::instance);
     game::GameManager::isFlagsLevel = true;
     game::GameManager::isPlayBtnClicked = true;
     s.homeBtnFun();
@@ -140,6 +140,27 @@ TEST_F(PulseTest, BeatOverriddenFromOutsideEndsWithoutANextBeat) {
     sh.setEnabled(false);
     run(2.0f);
     EXPECT_FLOAT_EQ(obj.transform().localScale().x, 1.0f) << "no further beat was started";
+}
+
+TEST_F(PulseTest, ButtonsBounceOnClickAroundTheSizeTheyAreShownAt) {
+    load(scenes::Hub);
+    eng::GameObject& canvas = content::ui::canvas(scene(), "bounceCanvas", 900);
+    struct Case {
+        const char* what;
+        float startScale;  // the scale when the button first runs
+    };
+    for (Case c : {Case{"a button shown at its size", 1.0f}, Case{"a button that pops in from 0", 0.0f}}) {
+        SCOPED_TRACE(c.what);
+        auto& b = content::ui::button(canvas, c.what, "ui/btn_pink", {0, 0}, {300, 120}, nullptr, "Go");
+        b.transform().setLocalScale(c.startScale);
+        frames(2);
+        b.transform().setLocalScale(1.0f);  // its pop-in has ended
+        tap(b.gameObject());
+        run(0.15f);
+        EXPECT_GT(b.transform().localScale().x, 1.02f) << "bounces up";
+        run(0.4f);
+        EXPECT_NEAR(b.transform().localScale().x, 1.0f, 0.01f) << "and back to its size";
+    }
 }
 
 }  // namespace

@@ -30,11 +30,13 @@ namespace {
 namespace keys = game::keys;
 using game::ToolKind;
 
+const std::string kToolTable = std::string(TS_ASSET_DIR) + "/data/shop_tools.json";
+
 class ShopTest : public testsupport::SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        game::ToolCatalog::useBuiltIn();
+        ASSERT_TRUE(game::ToolCatalog::loadFrom(kToolTable));
         content::registerShopPanelTemplate();
         eng::SceneManager::registerScene("shop-test", [](eng::Scene& sc) {
             eng::GameObject& canvas = content::ui::canvas(sc, "HubCanvas", 0);
@@ -292,8 +294,9 @@ TEST_F(ShopTest, TheHubOpensTheShopOnceAndGatesItInTheTestGroup) {
     EXPECT_EQ(shops.panels->shopController_OBJ.get(), shop) << "the panel is kept between openings";
 }
 
-TEST(ToolTableTest, BuiltInToolsCoverEveryWayToGetATool) {
-    const game::ToolCatalog t = game::ToolCatalog::builtIn();
+TEST(ToolTableTest, TheShippedTableCoversEveryWayToGetATool) {
+    ASSERT_TRUE(game::ToolCatalog::loadFrom(kToolTable));
+    const game::ToolCatalog& t = game::ToolCatalog::current();
     ASSERT_EQ(t.guns().size(), 10u);
     ASSERT_EQ(t.sprays().size(), 3u);
     ASSERT_EQ(t.spunches().size(), 3u);
@@ -312,17 +315,19 @@ TEST(ToolTableTest, BuiltInToolsCoverEveryWayToGetATool) {
     EXPECT_EQ(t.of(ToolKind::Gun)[0].mode, game::UnlockMode::Free);
 }
 
-TEST(ToolTableTest, AMalformedTableKeepsTheBuiltInTools) {
+TEST(ToolTableTest, AMalformedTableFallsBackToTheStartingTools) {
     struct Case {
         const char* json;
         size_t guns, sprays;
         bool error;
     } cases[] = {
-        {"not json", 10, 3, true},
-        {R"({"sprays": [{"key": "spray_1", "name": "Only One", "unlock": "free"}]})", 10, 1, false},
-        {R"({"sprays": [{"key": "spray_1", "unlock": "maybe"}], "guns": []})", 10, 3, true},
-        {R"({"guns": [{"name": "no key"}]})", 10, 3, true},
-        {R"({"guns": [{"key": "g", "unlock": "cash", "cash": -5}]})", 10, 3, true},
+        {"not json", 1, 1, true},
+        {R"({"guns": [{"key": "sketch_gun_1", "unlock": "free"}, {"key": "g2", "cash": 9}],
+            "sprays": [{"key": "spray_1", "name": "Only One", "unlock": "free"}],
+            "spunches": [{"key": "spunch_1", "unlock": "free"}]})", 2, 1, false},
+        {R"({"sprays": [{"key": "spray_1", "unlock": "maybe"}], "guns": []})", 1, 1, true},
+        {R"({"guns": [{"name": "no key"}]})", 1, 1, true},
+        {R"({"guns": [{"key": "g", "unlock": "cash", "cash": -5}]})", 1, 1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
@@ -331,104 +336,14 @@ TEST(ToolTableTest, AMalformedTableKeepsTheBuiltInTools) {
         EXPECT_EQ(t.guns().size(), c.guns);
         EXPECT_EQ(t.sprays().size(), c.sprays);
         EXPECT_EQ(!error.empty(), c.error);
+        // Whatever broke, every kind still has a tool to draw with.
+        EXPECT_EQ(t.guns()[0].key, "sketch_gun_1");
+        EXPECT_EQ(t.spunches()[0].key, "spunch_1");
     }
     EXPECT_FALSE(game::ToolCatalog::loadFrom("/no/such/table.json"));
-    EXPECT_EQ(game::ToolCatalog::current().guns().size(), 10u);
-}
-
-}  // namespace
-
-// ---- the pen picker of the drawing scene -----------------------------------------------
-
-namespace {
-
-// Three pens: the first open, the second behind a video (item lock), the third opened by
-// the studio's progress.
-class PenPickerTest : public testsupport::GameTest {
-protected:
-    game::PenShop& build() {
-        eng::GameObject& root = scene().create("pens", eng::TransformKind::Rect);
-        auto& shop = root.add<game::PenShop>();
-        eng::GameObject& canvas = root.addChild("pensCanvas");
-        shop.pensCanvas = canvas.add<eng::CanvasGroup>();
-        shop.scrollRectPens = canvas.addChild("list").add<eng::CanvasGroup>();
-        eng::GameObject& marker = root.addChild("marker");
-        shop.paintingMarker = marker.add<eng::Image>("tools/paint_pen_1");
-        for (int i = 0; i < 3; ++i) {
-            eng::GameObject& b = canvas.addChild("paint_pen_" + std::to_string(i + 1));
-            b.add<eng::Image>();
-            auto part = [&](const char* n) -> eng::GameObject& { return b.addChild(n); };
-            shop.pensBtns.emplace_back(b);
-            shop.pens_selectedPNG.emplace_back(part("selected"));
-            shop.pens_unSelectedPNG.emplace_back(part("unselected"));
-            shop.pens_lockLayer.emplace_back(part("lock"));
-            shop.pens_filler.emplace_back(part("filler").add<eng::Image>());
-            shop.pens_sprites.push_back("tools/paint_pen_" + std::to_string(i + 1));
-            if (i == 1) {
-                auto& lock = b.add<game::unlockedColorScript>();
-                lock.isNotColor = true;
-                lock.watchAdImg = &part("video");
-            }
-        }
-        run(0.05f);
-        return shop;
-    }
-    bool shown(const eng::Ref<eng::GameObject>& o) { return o && o->activeSelf(); }
-};
-
-TEST_F(PenPickerTest, AnOpenPenDressesTheMarkerAndALockedOneWaitsForItsVideo) {
-    auto& shop = build();
-    EXPECT_TRUE(shop.isPenUnlocked(0));
-    EXPECT_FALSE(shop.isPenUnlocked(1));
-    shop.openPenSelection();
-    shop.PenSelectedFun(1);  // no ad network: nothing happens
-    EXPECT_EQ(eng::Prefs::getInt(keys::getSelectedPenIndex), 0);
-    EXPECT_FALSE(game::GameManager::isRewardedVideoForPenUnlock);
-    EXPECT_TRUE(shop.pensCanvas->gameObject().activeSelf());
-
-    // The video paid: the pen opens for good and is chosen.
-    game::GameManager::penToOpenForColorBook_index = 1;
-    shop.rewardedPenUnlockedCallBack();
-    EXPECT_EQ(eng::Prefs::getInt("paint_pen_2"), 1);
-    EXPECT_EQ(eng::Prefs::getInt(keys::getSelectedPenIndex), 1);
-    EXPECT_EQ(shop.paintingMarker->sprite(), "tools/paint_pen_2");
-    EXPECT_TRUE(shown(shop.pens_selectedPNG[1]));
-    EXPECT_FALSE(shown(shop.pens_selectedPNG[0]));
-    EXPECT_FALSE(shop.pensBtns[1]->get<game::unlockedColorScript>()->isItemLocked);
-    run(0.6f);
-    EXPECT_FALSE(shop.pensCanvas->gameObject().activeSelf()) << "choosing a pen closes the picker";
-    EXPECT_FLOAT_EQ(shop.scrollRectPens->alpha(), 0);
-}
-
-TEST_F(PenPickerTest, TheNextProgressPenLooksReadyAfterTheFirstDay) {
-    struct Case {
-        int day;
-        bool lockLayer;
-    } cases[] = {{0, true}, {3, false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.day);
-        eng::Prefs::setInt(keys::topLevelNumber, c.day);
-        auto& shop = build();
-        EXPECT_EQ(shown(shop.pens_lockLayer[2]), c.lockLayer);
-        EXPECT_TRUE(shop.pens_filler[2]->gameObject().activeSelf());
-        if (!c.lockLayer) {
-            EXPECT_FLOAT_EQ(shop.pens_filler[2]->fillAmount(), 0) << "nothing fills it yet";
-        }
-        EXPECT_EQ(shop.pensBtns[2]->get<eng::Image>()->color(), c.lockLayer ? shop.lockedColor : shop.readyToOpenColor);
-        EXPECT_FALSE(shown(shop.pens_lockLayer[0]));
-        eng::destroy(shop.gameObject());
-        run(0.05f);
-    }
-}
-
-TEST_F(PenPickerTest, WithAdsRemovedEveryVideoPenIsOpen) {
-    eng::Prefs::setInt(keys::RemoveAdsBuyForZavrel, 1);
-    eng::Prefs::setInt(keys::getSelectedPenIndex, 1);
-    auto& shop = build();
-    EXPECT_TRUE(shop.isPenUnlocked(1));
-    EXPECT_FALSE(shop.isPenUnlocked(2)) << "the progress pen is not a video pen";
-    EXPECT_EQ(shop.paintingMarker->sprite(), "tools/paint_pen_2") << "the saved choice is worn again";
-    EXPECT_TRUE(shown(shop.pens_selectedPNG[1]));
+    ASSERT_EQ(game::ToolCatalog::current().guns().size(), 1u);
+    EXPECT_EQ(game::ToolCatalog::current().guns()[0].mode, game::UnlockMode::Free);
+    game::ToolCatalog::loadFrom(kToolTable);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/characters/TattooPictures.h"
 #include "content/shops/ShopBuilders.h"
 #include "content/ui/UiBuilder.h"
 #include "engine/platform/Prefs.h"
@@ -17,6 +18,9 @@
 #include "game/core/PrefKeys.h"
 #include "game/core/SceneNames.h"
 #include "game/core/loadingScene.h"
+#include "game/gameplay/PaintedColours.h"
+#include "game/levels/LevelCatalog.h"
+#include "game/levels/LevelFile.h"
 #include "game/studio/TransitionButtonsOrder.h"
 #include "game/studio/catalogController.h"
 #include "game/studio/catalogTupple.h"
@@ -47,7 +51,24 @@ protected:
         run(0.5f);
         return *catalog;
     }
+    // The drawing scene saved a colour for every part of that level, as it does when the
+    // level is painted.
+    static void paint(game::LevelFolder folder, int index, eng::Color colour = {0.8f, 0.4f, 0.2f, 1}) {
+        game::LevelLoadResult r =
+            game::LevelFile::load(game::LevelCatalog::levelPath(std::string(TS_ASSET_DIR) + "/levels", folder, index));
+        ASSERT_TRUE(r.ok()) << r.error;
+        for (const auto& step : r.level->painting) game::PaintedColours::save(r.level->name, step.partName, colour);
+    }
+    static void paintMain(int count) {
+        for (int i = 0; i < count; ++i) paint(game::LevelFolder::Main, i);
+    }
     bool shown(const eng::Ref<eng::GameObject>& o) { return o && o->activeInHierarchy(); }
+    std::vector<std::string> shownNames(catalogController& c) {
+        std::vector<std::string> out;
+        for (auto& e : c.gameLevels)
+            if (shown(e.catalogParent)) out.push_back(e.catalogParent->name());
+        return out;
+    }
     int shownEntries(catalogController& c) {
         int n = 0;
         for (auto& e : c.gameLevels) n += shown(e.catalogParent) ? 1 : 0;
@@ -61,17 +82,21 @@ protected:
 
 TEST_F(CatalogTest, AnEmptyGalleryShowsOnlyTheNotFoundCard) {
     auto& c = openGallery(0);
-    ASSERT_GE(c.gameLevels.size(), 12u) << "one entry per main level";
+    ASSERT_GE(c.gameLevels.size(), 12u) << "an entry per tattoo the studio serves";
     EXPECT_TRUE(shown(c.catalog_itemNotFound));
     EXPECT_EQ(shownEntries(c), 0);
     EXPECT_EQ(c.totatStarsText->text(), "0");
 }
 
 TEST_F(CatalogTest, ServedTattoosShowInTheColoursThePlayerPainted) {
+    // Day 1 the heart, day 2 a flag, day 3 a small tattoo: main level 1 was never served.
+    paint(game::LevelFolder::Main, 0);
     eng::Prefs::setString("heartheart", "10,20,30");
-    auto& c = openGallery(2);
+    paint(game::LevelFolder::Flags, 0);
+    eng::Prefs::setInt(content::TattooPictures::smallPicture(0), 1);  // line art only: served by its mark
+    auto& c = openGallery(3);
     EXPECT_FALSE(shown(c.catalog_itemNotFound));
-    EXPECT_EQ(shownEntries(c), 2);
+    EXPECT_EQ(shownNames(c), (std::vector<std::string>{"catalog_item_0", "catalog_flag_0", "catalog_small_0"}));
     ASSERT_EQ(c.gameLevels[0].levelName, "heart");
     eng::Image* heart = nullptr;
     for (auto& p : c.gameLevels[0].coloredparts)
@@ -80,13 +105,18 @@ TEST_F(CatalogTest, ServedTattoosShowInTheColoursThePlayerPainted) {
     EXPECT_NEAR(heart->color().r, 10 / 255.0f, 1e-4f);
     EXPECT_NEAR(heart->color().b, 30 / 255.0f, 1e-4f);
     EXPECT_FLOAT_EQ(heart->color().a, 1);
+    // The served entries are packed into the grid: the flag takes the second place.
+    auto* flag = find("catalog_flag_0");
+    ASSERT_TRUE(flag);
+    EXPECT_EQ(flag->rect().anchoredPosition(), find("catalog_item_1")->rect().anchoredPosition());
 
-    // More customers than entries: every entry shows, none past the end.
-    auto& all = openGallery(500);
-    EXPECT_EQ(shownEntries(all), static_cast<int>(all.gameLevels.size()));
+    // The count reveals no more than was served, and never past the served entries.
+    EXPECT_EQ(shownEntries(openGallery(2)), 2);
+    EXPECT_EQ(shownEntries(openGallery(500)), 3);
 }
 
 TEST_F(CatalogTest, AMalformedColourEndsTheColouringWithoutAFault) {
+    paintMain(3);
     eng::Prefs::setString("heartheart", "1,2");
     auto& c = openGallery(3);
     ASSERT_FALSE(c.gameLevels[1].coloredparts.empty());
@@ -94,17 +124,10 @@ TEST_F(CatalogTest, AMalformedColourEndsTheColouringWithoutAFault) {
     eng::Prefs::setString(c.gameLevels[1].levelName + c.gameLevels[1].coloredparts[0]->gameObject().name(), "9,9,9");
     c.updateMyCatalog();
     EXPECT_EQ(c.gameLevels[1].coloredparts[0]->color(), before) << "colouring stopped at the bad colour";
-
-    const std::pair<const char*, bool> texts[] = {{"0,128,255", true}, {" 1, 2, 3", true}, {"1,2", false},
-                                                  {"1,2,3,4", false}, {"a,b,c", false}, {"256,0,0", false},
-                                                  {"", false}, {"-1,0,0", false}};
-    for (auto& [t, ok] : texts) {
-        eng::Color col;
-        EXPECT_EQ(catalogController::parseColour(t, col), ok) << t;
-    }
 }
 
 TEST_F(CatalogTest, AccuracyIsDrawnOnceAndStarsFollowIt) {
+    paintMain(6);
     auto& c = openGallery(4);
     std::vector<int> first;
     for (int i = 0; i < 4; ++i) {
@@ -188,13 +211,18 @@ TEST_F(LevelSelectionTest, LevelsUpToTheCurrentOneAreOpenWithTheirStars) {
     }
 }
 
-TEST_F(LevelSelectionTest, TheFirstVisitToursTheGridOnceBeforeItScrolls) {
-    auto& s = open(3, false);
-    EXPECT_FALSE(s.levelsScroller->enabled());
-    EXPECT_FLOAT_EQ(s.levelsContent->rect().anchoredPosition().y, 1720);
-    run(2.4f);
-    EXPECT_TRUE(s.levelsScroller->enabled());
-    EXPECT_EQ(eng::Prefs::getInt(keys::isLevelSelectionStartFirstTime), 1);
+TEST_F(LevelSelectionTest, TheTourOfTheGridPlaysOnEveryVisitAndWritesNothing) {
+    // Nothing in the game marks the tour as seen, so every visit tours the grid before it
+    // scrolls; a saved 1 (from an older build) skips it.
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        auto& s = open(3, false);
+        EXPECT_FALSE(s.levelsScroller->enabled());
+        EXPECT_FLOAT_EQ(s.levelsContent->rect().anchoredPosition().y, 1720);
+        run(2.4f);
+        EXPECT_TRUE(s.levelsScroller->enabled());
+        EXPECT_EQ(eng::Prefs::getInt(keys::isLevelSelectionStartFirstTime), 0);
+    }
     auto& later = open(3, true);
     EXPECT_TRUE(later.levelsScroller->enabled());
 }
@@ -280,12 +308,15 @@ TEST_F(LevelSelectionTest, TheLevelPanelOpensCompletedLevelsAndTheNextOne) {
     EXPECT_FALSE(panel.lockObject[2]->activeSelf()) << "the next level opens";
     EXPECT_TRUE(panel.lockObject[3]->activeSelf());
 
+    game::GameManager::isShowTimerInterstitial = false;
     panel.levelBtnClickFun(3);  // locked
     frames(1);
     EXPECT_EQ(active(), game::scenes::LevelSelection);
+    EXPECT_FALSE(game::GameManager::isShowTimerInterstitial);
     panel.levelBtnClickFun(2);
     frames(1);
     EXPECT_EQ(game::GameManager::currentLevel, 2);
+    EXPECT_TRUE(game::GameManager::isShowTimerInterstitial) << "the level opened may show a paced interstitial";
     EXPECT_EQ(active(), game::scenes::Loading);
     EXPECT_EQ(game::loadingScene::sceneToBeLoaded, game::scenes::LevelSelection);
 }

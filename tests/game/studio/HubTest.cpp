@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "content/characters/CustomerTemplates.h"
 #include "content/characters/TattooPictures.h"
@@ -11,9 +12,14 @@
 #include "engine/platform/Prefs.h"
 #include "engine/tween/Animator.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/dontDestroyLevelScript.h"
+#include "game/core/dontDestroyScript.h"
+#include "game/shop/decorStoreController.h"
+#include "game/shop/shopController.h"
 #include "game/studio/LevelTattooSequence.h"
+#include "game/studio/catalogController.h"
 #include "game/studio/StudioProgress.h"
 #include "game/studio/characterData.h"
 #include "studio/HubTestSupport.h"
@@ -183,6 +189,23 @@ TEST_F(HubTest, FinishedDrawingIsAttachedToTheServedCustomersBodyPart) {
     EXPECT_FALSE(game::dontDestroyLevelScript::instance);
 }
 
+// Without the drawing scene's drawing (a hub started from a saved game) the served
+// customer wears the tattoo drawn again from its level, in the colour the player saved.
+TEST_F(HubTest, WithoutTheDrawingTheServedCustomerWearsTheSavedColours) {
+    eng::Prefs::setString("heartheart", "204,51,51");
+    game::mainMenu_zavrel& m = open({.completed = 0, .level = 0, .customer = 0, .served = true});
+    game::characterData* d = m.chr_data_stand_backup.get();
+    ASSERT_TRUE(d && d->Canvas_Obj);
+    eng::GameObject* tattoo = d->Canvas_Obj->find("paintedTattoo");
+    ASSERT_TRUE(tattoo) << "the served tattoo is drawn on the canvas";
+    eng::GameObject* heart = tattoo->find("heart");
+    ASSERT_TRUE(heart && heart->get<eng::Image>());
+    const eng::Color c = heart->get<eng::Image>()->color();
+    EXPECT_NEAR(c.r, 0.8f, 0.01f);
+    EXPECT_NEAR(c.g, 0.2f, 0.01f);
+    EXPECT_NEAR(c.b, 0.2f, 0.01f);
+}
+
 TEST_F(HubTest, ToolsAreGrantedOnTheFirstLaunchAndOnDaysTwoThreeAndFive) {
     open({.completed = 0});
     EXPECT_EQ(pref(game::keys::assignTattooToolsFirstTime), 1);
@@ -287,6 +310,94 @@ TEST_F(HubTest, PoseButtonTurnsTheCustomerThroughItsPoses) {
     }
     EXPECT_EQ(seen[3], seen[0]) << "three poses go round";
     EXPECT_NE(seen[1], seen[0]);
+}
+
+// The gallery and the tool shop cover only the customer and its bubble; the decor store,
+// whose panel stands where the flags button is, hides the button and puts it back.
+TEST_F(HubTest, TheFlagsButtonOutlastsEveryPanel) {
+    game::mainMenu_zavrel& m = open({.completed = 3});
+    ASSERT_TRUE(waitFor([&] { return playButtonUp(); }));
+    ASSERT_TRUE(shown(m.flagsBtn));
+    struct Panel {
+        const char* name;
+        std::function<void()> open, close;
+        bool hidesFlags;
+    } panels[] = {
+        {"gallery", [&] { m.openCatalogPanel(); }, [] { game::catalogController::instance->closeCatalogPanel(); }, false},
+        {"tool shop", [&] { m.openShopPanel(); }, [] { game::shopController::instance->closeShopPanel(); }, false},
+        {"decor store", [&] { m.storeBtnFun(); }, [] { game::decorStoreController::instance->closeStorePanelBG_Fun(); },
+         true},
+    };
+    for (const Panel& p : panels) {
+        SCOPED_TRACE(p.name);
+        p.open();
+        run(3.0f);
+        EXPECT_FALSE(shown(m.guessImage));
+        EXPECT_EQ(shown(m.flagsBtn), !p.hidesFlags);
+        p.close();
+        ASSERT_TRUE(waitFor([&] { return playButtonUp(); }));
+        run(1.5f);
+        EXPECT_TRUE(shown(m.flagsBtn));
+        EXPECT_TRUE(shown(m.guessImage));
+    }
+}
+
+// The hub's buttons and labels keep clear of the screen's edges and of each other, the day
+// label and the side buttons included, with the menu up and the customer served.
+TEST_F(HubTest, TheMenuKeepsAMarginAndNothingCoversTheTopBar) {
+    game::mainMenu_zavrel& m = open({.completed = 3});
+    ASSERT_TRUE(waitFor([&] { return playButtonUp(); }));
+    run(1.0f);  // the day label has come down
+    struct Box {
+        std::string name;
+        float l, b, r, t;
+    };
+    auto box = [&](eng::GameObject* o) {
+        eng::Vec3 c[4];
+        o->rect().worldCorners(c);
+        return Box{o->name(), c[0].x, c[0].y, c[2].x, c[2].y};
+    };
+    eng::GameObject* settings = find("settingsBtn");
+    auto* wallet = game::dontDestroyScript::instance.get();
+    ASSERT_TRUE(settings && wallet && wallet->cashBox);
+    std::vector<Box> boxes{box(settings), box(wallet->cashBox.get()), box(m.dayPanel.get())};
+    for (eng::GameObject* o : {m.showBtn_new.get(), m.storeBtn_new.get(), m.galleryBtn_new.get(),
+                               m.noAdsBtn_new.get(), &m.flagsBtn->gameObject()})
+        boxes.push_back(box(o));
+    // The play area in design pixels, centred on the origin.
+    const float halfW = 540, halfH = 960, margin = 12;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const Box& a = boxes[i];
+        SCOPED_TRACE(a.name);
+        EXPECT_GE(a.l, -halfW + margin);
+        EXPECT_LE(a.r, halfW - margin);
+        EXPECT_LE(a.t, halfH - margin);
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+            const Box& b = boxes[j];
+            const bool apart = a.r <= b.l || b.r <= a.l || a.t <= b.b || b.t <= a.b;
+            EXPECT_TRUE(apart) << a.name << " covers " << b.name;
+        }
+    }
+}
+
+// The first served tattoo sends the player to the gallery: the overlay dims the studio and
+// the ring sits on the gallery button, which still opens. Another panel puts the overlay
+// away, so none opens without its close control.
+TEST_F(HubTest, TheFirstServedTattooPointsAtTheGalleryWithoutTrappingAPanel) {
+    game::mainMenu_zavrel& m = open({.completed = 0, .level = 0, .customer = 0, .served = true});
+    ASSERT_TRUE(waitFor([&] { return dayIsReady(); }, 20));
+    ASSERT_TRUE(waitFor([&] { return shown(m.shopTutorial); }, 3)) << "the tutorial comes with the menu";
+    run(0.6f);
+    EXPECT_LT(eng::Vec3::distance(m.tutorialFocusPoint->transform().position(),
+                                  m.galleryFocusPoint->transform().position()),
+              1.0f);
+    EXPECT_FALSE(m.shopTutorial->raycastTarget()) << "the button under the ring stays pressable";
+
+    eng::Ref<eng::Button> flags(m.flagsBtn->gameObject().get<eng::Button>());
+    ASSERT_TRUE(waitFor([&] { return pressable(flags); }, 5));
+    m.flagsBtnFun();
+    EXPECT_FALSE(shown(m.shopTutorial));
+    ASSERT_TRUE(waitFor([&] { return shown(m.flagsPanelCloseBtn); }, 3)) << "the flags panel can be closed";
 }
 
 }  // namespace

@@ -237,20 +237,16 @@ TEST_F(LevelCompleteTest, TakingTheMultipliedRewardPaysTheLitAmountOnTopAndFreez
     EXPECT_EQ(wallet(), 200 + lit);
 }
 
-TEST_F(LevelCompleteTest, MultiplierTextsMustBePlainWholeNumbers) {
-    struct Case {
-        const char* text;
-        int points;
-    };
-    const Case cases[] = {{"400", 400}, {" 1000 ", 1000}, {"0", 0}, {"x2", 0}, {"", 0}, {"12a", 0}, {"4.5", 0}};
-    for (const Case& c : cases) EXPECT_EQ(levelCompleteScreen::parsePoints(c.text), c.points) << c.text;
-
+TEST_F(LevelCompleteTest, TheMultipliedAmountIsTheMetersNumberNotItsLabel) {
     openScreen(3);
-    for (auto& t : screen()->pointsText) t->setEnabled(false);
+    auto* m = screen()->meterAnim->gameObject().get<game::MultiplierMeter>();
+    m->placeAt(450);  // the x5 zone
+    ASSERT_EQ(screen()->litPoints(), 1000);
+    // A label re-worded by the art (or a translation) changes nothing that is paid.
+    for (auto& t : screen()->pointsText) t->setText("x5!");
+    EXPECT_EQ(screen()->litPoints(), 1000);
+    m->placeAt(2000);  // off the bar
     EXPECT_EQ(screen()->litPoints(), 0) << "no lit zone pays nothing";
-    screen()->pointsText[3]->setEnabled(true);
-    screen()->pointsText[4]->setEnabled(true);
-    EXPECT_EQ(screen()->litPoints(), 600) << "the first enabled text counts";
 }
 
 TEST_F(LevelCompleteTest, WithoutTheWalletTheDayCashIsStillStoredButTheMultipliedRewardIsNot) {
@@ -398,6 +394,19 @@ TEST_F(LevelCompleteTest, RateUsIsSkippedOnceReviewedAndDroppedWithoutAPanel) {
     openScreen(5);
     EXPECT_TRUE(screen()->isShowRateUsPanel);
     waitForMeter();
+}
+
+TEST_F(LevelCompleteTest, TheGiftAtTheEndOfTheBarOpensTheClaimBox) {
+    openScreen(3);
+    waitForMeter();
+    ASSERT_TRUE(screen()->claimScreen);
+    EXPECT_FALSE(screen()->claimScreen->gameObject().activeSelf());
+    eng::GameObject* gift = screen()->gameObject().findDeep("giftIcon");
+    ASSERT_TRUE(gift);
+    tap(*gift);
+    run(0.3f);
+    EXPECT_TRUE(screen()->claimScreen->gameObject().activeInHierarchy());
+    EXPECT_NEAR(screen()->claimScreen->alpha(), 1.0f, 0.01f);
 }
 
 }  // namespace

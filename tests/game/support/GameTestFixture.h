@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Prefs.h"
 #include "game/core/GameManager.h"
+#include "game/gameplay/PlayedLevel.h"
 
 namespace testsupport {
 
@@ -16,6 +17,7 @@ protected:
     void SetUp() override {
         eng::Prefs::install(nullptr);
         game::GameManager::resetStatics();
+        game::PlayedLevel::forget();
         eng::AudioDevice::init(true);
         eng::SceneManager::registerScene("test-empty", [](eng::Scene&) {});
         engine.scenes().loadSceneNow("test-empty");

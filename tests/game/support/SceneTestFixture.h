@@ -20,6 +20,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/GameManager.h"
+#include "game/gameplay/PlayedLevel.h"
 
 namespace testsupport {
 
@@ -30,6 +31,7 @@ protected:
         eng::Prefs::install(nullptr);
         eng::Vibrator::reset();
         game::GameManager::resetStatics();
+        game::PlayedLevel::forget();
         eng::AudioDevice::init(true);
         eng::AudioDevice::hookInto(engine);
         eng::PhysicsWorld::get();

@@ -1,0 +1,280 @@
+#include "game/AutoplayEmoji.h"
+
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/core/PrefKeys.h"
+#include "game/core/SceneNames.h"
+#include "game/emoji/MixEmojieController.h"
+#include "game/emoji/MixEmojieFindMatchController.h"
+#include "game/emoji/PuzzleEmojiLevel.h"
+#include "game/emoji/tutorialScript.h"
+
+namespace app {
+
+namespace {
+
+bool shown(const eng::GameObject* o) { return o && o->activeInHierarchy(); }
+
+// The design-space centre of an object.
+eng::Vec2 centre(const eng::GameObject& o) {
+    if (auto* rt = o.rectTransform()) {
+        eng::Vec3 c[4];
+        rt->worldCorners(c);
+        return {(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f};
+    }
+    return o.transform().position().xy();
+}
+
+bool interactable(const eng::GameObject* o) {
+    if (!shown(o)) return false;
+    auto* b = o->get<eng::Button>();
+    return !b || b->isInteractable();
+}
+
+std::string activeScene() {
+    eng::Engine* e = eng::Engine::current();
+    return e ? e->scenes().activeSceneName() : std::string{};
+}
+
+// First object of that name in the active scene, then among the persistent ones (the overlay).
+eng::GameObject* anyFind(const char* name) {
+    eng::Engine* e = eng::Engine::current();
+    return e ? e->scenes().find(name) : nullptr;
+}
+
+}  // namespace
+
+bool AutoplayEmoji::wantsControl() {
+    if (down_) return true;  // finish the press that is under way
+    if (stage_ == Stage::Done) return false;
+    const std::string scene = activeScene();
+    if (stage_ == Stage::Waiting) {
+        // Day 2, the drawing scene has just opened from the studio: the visit starts before
+        // the sketch.
+        if (scene == game::scenes::Hub) cameFromStudio_ = true;
+        if (scene != game::scenes::Gameplay || !cameFromStudio_ ||
+            eng::Prefs::getInt(game::keys::topLevelNumber) != 1)
+            return false;
+        stage_ = Stage::OpenMix;
+        wait_ = 90;
+        return true;
+    }
+    if (scene == game::scenes::Loading) return true;
+    if (scene == game::scenes::Gameplay) return stage_ == Stage::OpenMix || stage_ == Stage::OpenMixAgain;
+    return scene == game::scenes::MixEmojie || scene == game::scenes::MixEmojieFindMatch ||
+           scene == game::scenes::PuzzleEmoji;
+}
+
+bool AutoplayEmoji::fingerBusy() {
+    eng::Input& in = eng::Input::get();
+    if (dragLeft_ > 0) {
+        --dragLeft_;
+        float k = 1.0f - static_cast<float>(dragLeft_) / static_cast<float>(dragFrames_);
+        at_ = dragFrom_ + (dragTo_ - dragFrom_) * k;
+        in.injectPointer(0, eng::PointerPhase::Move, at_);
+        if (dragLeft_ == 0) {
+            in.injectPointer(0, eng::PointerPhase::Up, at_);
+            down_ = false;
+            wait_ = 20 + eng::Random::range(0, 15);
+        }
+        return true;
+    }
+    if (down_) {
+        in.injectPointer(0, eng::PointerPhase::Up, at_);
+        down_ = false;
+        wait_ = 25 + eng::Random::range(0, 20);
+        return true;
+    }
+    if (wait_ > 0) {
+        --wait_;
+        return true;
+    }
+    return false;
+}
+
+bool AutoplayEmoji::tapAt(eng::Vec2 p) {
+    at_ = p;
+    eng::Input::get().injectPointer(0, eng::PointerPhase::Down, p);
+    down_ = true;
+    return true;
+}
+
+bool AutoplayEmoji::tap(eng::GameObject* obj) {
+    if (!interactable(obj)) return false;
+    return tapAt(centre(*obj));
+}
+
+void AutoplayEmoji::drag(eng::Vec2 from, eng::Vec2 to, int frames) {
+    dragFrom_ = from;
+    dragTo_ = to;
+    at_ = from;
+    dragFrames_ = dragLeft_ = frames < 2 ? 2 : frames;
+    eng::Input::get().injectPointer(0, eng::PointerPhase::Down, from);
+    down_ = true;
+}
+
+void AutoplayEmoji::tick() {
+    ++frames_;
+    eng::Engine* e = eng::Engine::current();
+    eng::Scene* scene = e ? e->scenes().activeScene() : nullptr;
+    if (!scene || fingerBusy()) return;
+    const std::string name = scene->name();
+    if (name == game::scenes::Gameplay) {
+        if (stage_ == Stage::OpenMix || stage_ == Stage::OpenMixAgain) {
+            if (tap(scene->find("mixEmojiBtn"))) stage_ = stage_ == Stage::OpenMix ? Stage::MixTutorial : Stage::Merges;
+            else wait_ = 10;
+        }
+        return;
+    }
+    if (name == game::scenes::MixEmojie) mix(*scene);
+    else if (name == game::scenes::MixEmojieFindMatch) find(*scene);
+    else if (name == game::scenes::PuzzleEmoji) puzzle(*scene);
+}
+
+void AutoplayEmoji::mix(eng::Scene& scene) {
+    if (stage_ == Stage::MixTutorial) {
+        tutorial(scene);
+        return;
+    }
+    auto* mix = game::MixEmojieController::Instance.get();
+    if (!mix) return;
+    if (mix->mergesDone() != lastMergeCount_) {
+        merges_ += mix->mergesDone() - lastMergeCount_;
+        lastMergeCount_ = mix->mergesDone();
+    }
+    if (mix->merging()) return;
+    if (merges_ >= 3) {
+        stage_ = Stage::FindRound;
+        if (!tap(anyFind("findBtn"))) wait_ = 10;
+        return;
+    }
+    eng::GameObject* merge = anyFind("mergBtn");
+    eng::GameObject* badge = anyFind("mergRewardIconObject");
+    if (interactable(merge)) {
+        // A reward-marked pair needs a video; without one, spin for a new pair.
+        if (shown(badge)) {
+            if (!tap(anyFind("pullLeverButton"))) wait_ = 10;
+        } else {
+            tap(merge);
+            wait_ = 40;
+        }
+        return;
+    }
+    wait_ = 10;
+}
+
+void AutoplayEmoji::tutorial(eng::Scene& scene) {
+    auto* t = game::tutorialScript::instance.get();
+    if (!t || !t->isTutorial || !t->gameObject().activeInHierarchy() || t->finished()) {
+        // Done (or never needed): the tutorial leaves the draw button on.
+        stage_ = Stage::BackToDrawing;
+        if (!tap(anyFind("drawBtn"))) wait_ = 10;
+        else stage_ = Stage::OpenMixAgain;
+        return;
+    }
+    if (!t->waitingForPlayer()) {
+        wait_ = 10;
+        return;
+    }
+    eng::GameObject* target = t->stepTarget();
+    if (!target) {
+        wait_ = 10;
+        return;
+    }
+    if (t->stepIsDrag()) {
+        eng::Vec2 c = centre(*target);
+        drag(c, c + eng::Vec2{0, 260}, 24);
+    } else if (tap(target) && t->myIndex == game::tutorialScript::kLastStep) {
+        stage_ = Stage::OpenMixAgain;  // the tutorial's last button leads back to drawing
+    }
+}
+
+void AutoplayEmoji::find(eng::Scene& scene) {
+    auto* f = game::MixEmojieFindMatchController::Instance.get();
+    if (!f) return;
+    if (eng::GameObject* prompt = anyFind("noThanksBtn"); shown(prompt)) {
+        tap(prompt);
+        return;
+    }
+    if (eng::GameObject* ok = anyFind("okBtn"); shown(ok) && ok->parent() && ok->parent()->name() == "NoVideoTopDown") {
+        tap(ok);
+        return;
+    }
+    if (f->leaderboardShown()) {
+        // Look at the board for a moment, then on to the puzzles.
+        if (boardLooked_++ < 150) return;
+        stage_ = Stage::Puzzles;
+        if (!tap(anyFind("boardPuzzleBtn"))) wait_ = 10;
+        return;
+    }
+    if (!f->acceptingPicks()) return;
+    // Mostly right, now and then a slip (never on the tutorial puzzle).
+    bool tutorialDone = eng::Prefs::getInt(game::keys::isAllTutorialDone_FindEmoji) == 1;
+    bool right = !tutorialDone || eng::Random::range(0, 10) < 8;
+    eng::GameObject* l = f->LeftCorrectTransform.get();
+    eng::GameObject* r = f->RightCorrectTransFrom.get();
+    if (!right) {
+        int k = eng::Random::range(0, static_cast<int>(f->leftScrollItem.size()));
+        l = f->leftScrollItem[static_cast<size_t>(k)].get();
+    }
+    if (f->leftIndux == -1) {
+        if (l) tapAt(centre(*l));
+    } else if (r) {
+        tapAt(centre(*r));
+    }
+}
+
+void AutoplayEmoji::puzzle(eng::Scene& scene) {
+    if (startPuzzleCount_ < 0) startPuzzleCount_ = eng::Prefs::getInt(game::keys::emojiPuzzleLevel);
+    puzzlesSolved_ = eng::Prefs::getInt(game::keys::emojiPuzzleLevel) - startPuzzleCount_;
+    if (puzzlesSolved_ >= 2) {
+        stage_ = Stage::Done;
+        if (!tap(anyFind("drawBtn"))) {
+            stage_ = Stage::BackToDrawingLast;
+            wait_ = 10;
+        }
+        return;
+    }
+    if (auto* box = anyFind("cointBoxDialog"); shown(box)) {
+        if (!tap(box->findDeep("okBtn"))) wait_ = 10;
+        return;
+    }
+    auto* level = game::PuzzleEmojiLevel::instance.get();
+    if (!level || level->dragging()) {
+        wait_ = 10;
+        return;
+    }
+    // Drag a left emoji that is not yet with its partner onto the partner (for a
+    // two-picture level: a right picture onto an empty frame).
+    for (auto& l : level->leftGridItems) {
+        game::puzzleCellScript* c = l.get();
+        if (!c || !c->touchable) continue;
+        if (auto* two = dynamic_cast<game::PuzzleEmojiLevelTwoPicMatch*>(level)) {
+            if (c->serialNumber != 1 || c->toObject) continue;
+            for (auto& r : two->rightGridItems)
+                if (game::puzzleCellScript* f = r.get(); f && !f->toObject) {
+                    drag(centre(c->gameObject()), centre(f->gameObject()), 30);
+                    return;
+                }
+            continue;
+        }
+        game::puzzleCellScript* partner = c->toObject.get();
+        if (partner && partner->serialNumber == c->serialNumber) continue;
+        for (auto& r : level->rightGridItems)
+            if (game::puzzleCellScript* rc = r.get(); rc && rc->touchable && rc->serialNumber == c->serialNumber) {
+                drag(centre(c->gameObject()), centre(rc->gameObject()), 30);
+                return;
+            }
+    }
+    wait_ = 15;
+}
+
+}  // namespace app

@@ -1,0 +1,65 @@
+// The emoji games' part of --autoplay: on day 2, before the sketch starts, it leaves the
+// drawing scene through its Mix Emoji control and visits every emoji game, as a player
+// would, through simulated pointer input only:
+//
+//   Mix Emoji (first time)  follows the tutorial's hand step by step, then takes the draw
+//                           button the tutorial leaves on, back to the drawing scene
+//   Mix Emoji again         three merges; a reward-marked pair cannot merge without a
+//                           video, so then it pulls the lever for a new pair
+//   Find Emoji              one whole round: the tutorial puzzle, then answers until the
+//                           clock runs out, declines (or takes) the extra time, and looks at
+//                           the leaderboard
+//   the puzzle scene        solves two levels by dragging each left emoji to its partner
+//   back to drawing         where the drawing player takes over for the day's level
+//
+// It reads the scenes to see what a player would see (which buttons are up, where cells
+// are, which pair belongs together); pauses come from eng::Random, so a run repeats for a
+// given --seed.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+class GameObject;
+class Scene;
+}  // namespace eng
+
+namespace app {
+
+class AutoplayEmoji {
+public:
+    // Whether the visit wants this frame (the other players wait meanwhile).
+    bool wantsControl();
+    void tick();
+
+private:
+    enum class Stage { Waiting, OpenMix, MixTutorial, BackToDrawing, OpenMixAgain, Merges, OpenFind, FindRound,
+                       OpenPuzzle, Puzzles, BackToDrawingLast, Done };
+    bool tap(eng::GameObject* obj);
+    bool tapAt(eng::Vec2 p);
+    void drag(eng::Vec2 from, eng::Vec2 to, int frames);
+    bool fingerBusy();
+    void mix(eng::Scene& scene);
+    void tutorial(eng::Scene& scene);
+    void find(eng::Scene& scene);
+    void puzzle(eng::Scene& scene);
+
+    Stage stage_ = Stage::Waiting;
+    int wait_ = 0;
+    // The finger: a tap is down one frame and up the next; a drag moves over `dragLeft_`
+    // frames from `dragFrom_` to `dragTo_`.
+    bool down_ = false;
+    eng::Vec2 at_, dragFrom_, dragTo_;
+    int dragFrames_ = 0, dragLeft_ = 0;
+    int merges_ = 0;
+    int lastMergeCount_ = 0;
+    int puzzlesSolved_ = 0;
+    int startPuzzleCount_ = -1;
+    long long frames_ = 0;
+    int boardLooked_ = 0;
+    bool cameFromStudio_ = false;
+};
+
+}  // namespace app
