@@ -126,7 +126,9 @@ TEST_F(Screens, PhotoGoesToThePicturesFolderOrBesideTheSaveWithAMessage) {
         auto* text = toast->getInChildren<eng::Text>();
         ASSERT_TRUE(text) << c.what;
         EXPECT_NE(text->text().find(c.expected.string()), std::string::npos) << c.what << ": " << text->text();
-        engine.runFor(3.5f);
+        engine.runFor(0.5f);
+        if (&c == &cases[0]) shot("photo_message");
+        engine.runFor(3.0f);
         EXPECT_FALSE(engine.scenes().activeScene()->find(eng::Toast::kObjectName)) << c.what;
         eng::Prefs::install(nullptr);
     }

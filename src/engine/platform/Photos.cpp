@@ -49,6 +49,13 @@ std::string Photos::folder(const std::string& saveDir) {
     return saveDir.empty() ? std::string("screenshots") : trimSlash(saveDir) + "/screenshots";
 }
 
+std::string Photos::shown(const std::string& path) {
+    const char* home = std::getenv("HOME");
+    std::string h = home ? trimSlash(home) : "";
+    if (h.size() > 1 && path.rfind(h + "/", 0) == 0) return "~" + path.substr(h.size());
+    return path;
+}
+
 std::string Photos::save(const std::string& fileName, const std::string& saveDir) {
     std::string path = folder(saveDir) + "/" + fileName;
     if (!Screenshot::save(path)) return {};

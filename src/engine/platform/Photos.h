@@ -21,6 +21,8 @@ public:
                                    const char* envValue);
     // The folder photos are written to (created when needed by save()).
     static std::string folder(const std::string& saveDir);
+    // A folder as the player reads it: the home folder shown as "~".
+    static std::string shown(const std::string& path);
     // Captures the screen into folder(saveDir)/fileName; the file's path, or "" (logged).
     static std::string save(const std::string& fileName, const std::string& saveDir);
 };

@@ -29,16 +29,18 @@ GameObject* Toast::show(const std::string& text, float seconds) {
 
     GameObject& strip = root.addChild("strip", TransformKind::Rect);
     RectTransform& rt = strip.rect();
-    rt.setAnchors({0.5f, 0}, {0.5f, 0});
-    rt.setPivot({0.5f, 0});
-    rt.setSizeDelta({960, 130});
-    rt.setAnchoredPosition({0, 260});
+    // Near the top, clear of the controls along the bottom of every screen.
+    rt.setAnchors({0.5f, 1}, {0.5f, 1});
+    rt.setPivot({0.5f, 1});
+    rt.setSizeDelta({740, 140});  // between the button columns at the sides
+    rt.setAnchoredPosition({0, -190});
     auto& back = strip.add<Image>();
     back.setColor(Color{0.08f, 0.05f, 0.14f, 0.86f});
     back.setRaycastTarget(false);
 
     GameObject& label = strip.addChild("text", TransformKind::Rect);
     label.rect().stretchToParent();
+    label.rect().setSizeDelta({-40, -16});  // a margin inside the strip
     auto& t = label.add<Text>(text, 40);
     t.setColor(Color::white());
     t.setAlignment(Text::Align::MiddleCenter);

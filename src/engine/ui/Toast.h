@@ -1,5 +1,5 @@
 // A short message over everything, such as "Photo saved": a dark strip with white text
-// near the bottom of the play area, shown at once and faded out after `seconds` (on
+// near the top of the play area, shown at once and faded out after `seconds` (on
 // unscaled time, so it also goes while the game is paused). One at a time: a new message
 // replaces the one showing. It belongs to the active scene and goes with it.
 //

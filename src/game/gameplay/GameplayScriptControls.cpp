@@ -355,7 +355,7 @@ void GameplayScript::captureTheScreenshot() {
     std::string photo = eng::Photos::save("tattoo-day" + std::to_string(dayNumber()) + "-" +
                                               std::to_string(static_cast<long long>(eng::Time::time() * 1000)) + ".png",
                                           saveDir);
-    eng::Toast::show(photo.empty() ? "The photo could not be saved" : "Photo saved in " + eng::Photos::folder(saveDir));
+    eng::Toast::show(photo.empty() ? "The photo could not be saved" : "Photo saved in " + eng::Photos::shown(eng::Photos::folder(saveDir)));
     show(flashImage.get(), true);
     if (eng::GameObject* flash = flashImage.get())
         if (auto* img = flash->get<eng::Image>()) {
