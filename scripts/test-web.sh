@@ -15,7 +15,7 @@ command -v emcc >/dev/null || skip "no emscripten installed (scripts/install-dep
 command -v node >/dev/null || skip "no node installed"
 
 scripts/build-web-deps.sh >/dev/null || skip "the web libraries could not be built here (see above)"
-scripts/build-web.sh || echo "test-web: the bundle is built, but see its size above"
+scripts/build-web.sh || { echo "test-web: FAILED: the browser bundle did not build"; exit 1; }
 [ -f build/web/index.wasm ] || { echo "test-web: FAILED: no bundle in build/web"; exit 1; }
 
 # The DevTools client: puppeteer-core from npm, driving the system's Chromium.
