@@ -22,6 +22,7 @@ ts_web_target(PkgConfig::SDL2 INCLUDE "/." "/SDL2"
 # No librsvg in the browser: cairo alone (the PNG pages and the paint areas).
 ts_web_target(PkgConfig::RSVG INCLUDE "/cairo" "/pixman-1" "/." LIBS libcairo.a libpixman-1.a libpng16.a libz.a)
 ts_web_target(PkgConfig::PNG INCLUDE "/." LIBS libpng16.a libz.a)
+ts_web_target(PkgConfig::CAIRO INCLUDE "/cairo" "/pixman-1" "/." LIBS libcairo.a libpixman-1.a libpng16.a libz.a)
 ts_web_target(PkgConfig::SQLITE INCLUDE "/." LIBS libsqlite3.a)
 ts_web_target(pugixml::pugixml INCLUDE "/." LIBS libpugixml.a)
 # nlohmann-json is header-only: its folder alone, not the rest of the host's /usr/include.
@@ -33,7 +34,7 @@ set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_
 add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)
 
 # One thread and no SVG drawing at run time: the web's stand-ins replace those two files.
-set(TS_EXCLUDE_eng_assets "/src/engine/assets/(SvgRasterizer|ParallelFor)\\.cpp$")
+set(TS_EXCLUDE_eng_assets "/src/engine/assets/(SvgRasterizer|RsvgLibrary|ParallelFor)\\.cpp$")
 set(TS_EXTRA_eng_assets ${CMAKE_SOURCE_DIR}/src/engine/web/assets/*.cpp)
 # What the browser's C library lacks.
 set(TS_EXTRA_eng_platform ${CMAKE_SOURCE_DIR}/src/engine/web/platform/*.cpp)

@@ -184,6 +184,12 @@ void AutoplayEmoji::tutorial(eng::Scene& scene) {
         wait_ = 10;
         return;
     }
+    // Read the step first, as a player would.
+    if (seenStep_ != t->myIndex) {
+        seenStep_ = t->myIndex;
+        wait_ = 70 + eng::Random::range(0, 20);
+        return;
+    }
     eng::GameObject* target = t->stepTarget();
     if (!target) {
         wait_ = 10;
@@ -250,6 +256,11 @@ void AutoplayEmoji::puzzle(eng::Scene& scene) {
     auto* level = game::PuzzleEmojiLevel::instance.get();
     if (!level || level->dragging()) {
         wait_ = 10;
+        return;
+    }
+    if (level != lastLevel_) {  // a new level: let it fly in and look at it first
+        lastLevel_ = level;
+        wait_ = 80;
         return;
     }
     // Drag a left emoji that is not yet with its partner onto the partner (for a

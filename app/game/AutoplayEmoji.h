@@ -60,6 +60,8 @@ private:
     long long frames_ = 0;
     int boardLooked_ = 0;
     bool cameFromStudio_ = false;
+    int seenStep_ = -1;  // the tutorial step last read
+    const void* lastLevel_ = nullptr;  // the puzzle level last looked at
 };
 
 }  // namespace app

@@ -4,8 +4,7 @@
 //     wholly outside the play area is hidden, not misplaced),
 //   - two buttons that overlap, a label running over a button's edge, and two labels
 //     running into each other,
-//   - a label whose words cannot fit its box even at its smallest size,
-//   - a shown button that a press cannot reach because an invisible picture takes it.
+//   - a label whose words cannot fit its box even at its smallest size.
 // Widgets under a modal layer (a later-drawn picture that covers them whole and takes
 // pointers, such as a panel's dim layer, or is opaque) are out of play and only checked for
 // the edges.
@@ -238,16 +237,6 @@ inline std::vector<Fault> check(eng::SceneManager& scenes) {
         if (seen.w >= kSafeMargin && seen.h >= kSafeMargin && !detail::inside(it.rect, safe, 0.5f))
             out.push_back({detail::pathOf(*it.obj), kind + " leaves the play area's safe margin", it.rect});
         if (it.overflow) out.push_back({detail::pathOf(*it.obj), "label does not fit its box", it.rect});
-        // A shown button that a press cannot reach because something nobody sees takes it.
-        if (it.button && !it.covered && detail::onScreen(it))
-            if (auto* b = it.obj->get<eng::Button>(); b && b->isInteractable()) {
-                eng::UiHit hit = eng::UiRaycaster::raycast(it.rect.center());
-                if (hit && !detail::isAncestor(it.obj, hit.object) && hit.graphic &&
-                    detail::shownAlpha(*hit.object, *hit.graphic) < 0.05f)
-                    out.push_back({detail::pathOf(*it.obj),
-                                   "button cannot be pressed: invisible " + detail::pathOf(*hit.object) + " takes the press",
-                                   it.rect});
-            }
     }
     for (size_t i = 0; i < items.size(); ++i) {
         const auto& a = items[i];

@@ -19,6 +19,7 @@
 #include "engine/assets/AtlasCache.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -90,7 +91,25 @@ protected:
     }
     void report(const std::string& where, const std::vector<Fault>& faults) {
         for (const Fault& f : faults)
-            if (seen.insert(f.widget + f.what).second) ADD_FAILURE() << where << ": " << layoutcheck::describe(f);
+            if (!meant(f) && seen.insert(f.widget + f.what).second)
+                ADD_FAILURE() << where << ": " << layoutcheck::describe(f);
+    }
+    // Overlaps that are the design: each names the widget (part of its path) and the kind
+    // of fault.
+    static bool meant(const Fault& f) {
+        struct Exemption {
+            const char* widget;
+            const char* what;
+        };
+        static const Exemption exemptions[] = {
+            // A tutorial's message is laid over the game it explains.
+            {"/tutorialOverlay/", "label"},
+            // The wrong-answer cross is shown over the pair's plus sign for a moment.
+            {"/PlusSign", "runs into label"},
+        };
+        for (const Exemption& e : exemptions)
+            if (f.widget.find(e.widget) != std::string::npos && f.what.find(e.what) != std::string::npos) return true;
+        return false;
     }
     void tapAt(eng::Vec2 p) {
         input.injectPointer(0, eng::PointerPhase::Down, p);
@@ -255,7 +274,9 @@ INSTANTIATE_TEST_SUITE_P(Scenes, EveryScreen,
 class WhilePlaying : public Layout {
 protected:
     void watch(const std::string& what, float seconds, const std::function<bool()>& done) {
-        app::Autoplay autoplay(input);
+        // The same seed as the documented demo run, so the days play as they do there.
+        eng::Random::seed(1);
+        app::Autoplay autoplay(input, 1);
         std::vector<Fault> last;
         float nextLook = 0;
         while (eng::Time::time() < seconds && !done()) {
@@ -273,7 +294,8 @@ protected:
 TEST_F(WhilePlaying, TheFirstTwoDays) {
     engine.scenes().loadSceneNow(game::scenes::Splash);
     watch("day", 400, [] { return eng::Prefs::getInt(game::keys::topLevelNumber) >= 2; });
-    EXPECT_GE(eng::Prefs::getInt(game::keys::topLevelNumber), 2);
+    EXPECT_GE(eng::Prefs::getInt(game::keys::topLevelNumber), 2)
+        << "after " << eng::Time::time() << " s in " << engine.scenes().activeSceneName();
 }
 
 TEST_F(WhilePlaying, OneLevelOfEveryKind) {

@@ -52,8 +52,11 @@ GameObject& centrePanel(GameObject& root, const std::string& name, eng::Vec2 siz
 }
 
 void buildOverlay(eng::Scene& scene) {
-    GameObject& root = ui::canvas(scene, "DontDestroyCanvasScript", 850);
-    auto& o = root.add<game::DontDestroyCanvasScript>();
+    GameObject& canvasRoot = ui::canvas(scene, "DontDestroyCanvasScript", 850);
+    auto& o = canvasRoot.add<game::DontDestroyCanvasScript>();
+    // Everything shows only over the emoji scenes.
+    GameObject& root = ui::fill(canvasRoot, "view");
+    o.view = root;
     eng::Ref<game::DontDestroyCanvasScript> ov(o);
     auto call = [ov](void (game::DontDestroyCanvasScript::*fn)()) {
         return [ov, fn] {
@@ -114,7 +117,7 @@ void buildOverlay(eng::Scene& scene) {
     // No-video notice.
     GameObject& none = slidingPanel(root, "NoVidePanal", "NoVideoTopDown", o, o.NoVidePanal, o.NoVideoTopDown);
     none.rect().setSizeDelta({820, 520});
-    label(none, "title", "NO VIDEO", 56, {0, 180}, {560, 90}, pal::purple);
+    label(none, "title", "NO VIDEO", 56, {0, 180}, {560, 90}, pal::white);
     auto& nt = ui::text(none, "body", "No video is ready right now. Try again later!", 42, {0, 30}, {700, 160}, pal::ink);
     nt.setWrap(true);
     ui::button(none, "okBtn", "ui/btn_green", {0, -160}, {400, 120}, call(&game::DontDestroyCanvasScript::CloseNoVideoPanal),
@@ -122,7 +125,7 @@ void buildOverlay(eng::Scene& scene) {
 
     // Exit confirmation.
     GameObject& exitCard = centrePanel(root, "ExitPanal", {820, 520});
-    label(exitCard, "title", "LEAVE THE GAME?", 52, {0, 150}, {700, 100}, pal::purple);
+    label(exitCard, "title", "LEAVE THE GAME?", 52, {0, 150}, {700, 100}, pal::white);
     ui::button(exitCard, "yesBtn", "ui/btn_pink", {-180, -120}, {300, 120}, call(&game::DontDestroyCanvasScript::Eixtt),
                "Quit");
     ui::button(exitCard, "noBtn", "ui/btn_green", {180, -120}, {300, 120}, call(&game::DontDestroyCanvasScript::Eixtofff),
@@ -131,7 +134,7 @@ void buildOverlay(eng::Scene& scene) {
 
     // Prize wheel.
     GameObject& wheelCard = centrePanel(root, "spinWheel", {900, 1200});
-    label(wheelCard, "title", "LUCKY WHEEL", 56, {0, 510}, {700, 100}, pal::purple);
+    label(wheelCard, "title", "LUCKY WHEEL", 56, {0, 510}, {700, 100}, pal::white);
     GameObject& disc = ui::rect(wheelCard, "disc", {0, 80}, {680, 680});
     disc.add<eng::Image>("emoji/ui/wheel").setRaycastTarget(false);
     auto& prizeWheel = wheelCard.add<game::PrizeWheel>();
@@ -161,7 +164,7 @@ void buildOverlay(eng::Scene& scene) {
 
     // Coin box.
     GameObject& boxCard = centrePanel(root, "cointBoxDialog", {820, 620});
-    label(boxCard, "title", "EMOJI COINS", 54, {0, 220}, {700, 90}, pal::purple);
+    label(boxCard, "title", "EMOJI COINS", 54, {0, 220}, {700, 90}, pal::white);
     ui::image(boxCard, "coin", "ui/coin", {0, 80}, {130, 130});
     auto& bt = ui::text(boxCard, "body", "Merge emoji, find pairs and solve puzzles to fill your coin box.", 38,
                         {0, -70}, {720, 150}, pal::ink);

@@ -177,7 +177,8 @@ void buildFindEmojiScene(eng::Scene& scene) {
         s.alphaOverLifetime = {1, 0};
         c.particleSystems.emplace_back(ps);
     }
-    auto& wrong = label(shaker, "incorrectAnswer", "X", 300, {0, -170}, {400, 400}, pal::red);
+    auto& wrong = ui::image(shaker, "incorrectAnswer", "ui/icon_close", {0, -170}, {300, 300});
+    wrong.setColor(pal::red);
     wrong.gameObject().setActive(false);
     c.incorrectAnswer = wrong.gameObject();
 
@@ -186,7 +187,7 @@ void buildFindEmojiScene(eng::Scene& scene) {
     tuto.add<eng::Image>().setColor(eng::Color{0.06f, 0.02f, 0.16f, 0.7f});
     auto& tutoGroup = tuto.add<eng::CanvasGroup>();
     tutoGroup.setAlpha(0);
-    auto& tt = label(tuto, "text", "Tap the two emoji that make the one on top!", 46, {0, 250}, {980, 120});
+    auto& tt = label(tuto, "text", "Tap the two emoji that make the one on top!", 40, {0, -700}, {700, 100});
     tt.setWrap(true);
     tuto.setActive(false);
     c.myTutoCanvasGroup = tutoGroup;
@@ -200,7 +201,7 @@ void buildFindEmojiScene(eng::Scene& scene) {
     c.endSound = sound(clock, "whoosh");
 
     // Hint.
-    auto& hint = ui::iconButton(shaker, "HintBtn", "ui/btn_round_green", "ui/icon_star_rate", {420, -740}, 120,
+    auto& hint = ui::iconButton(shaker, "HintBtn", "ui/btn_round_green", "ui/icon_star_rate", {440, -650}, 120,
                                 call(&game::MixEmojieFindMatchController::HintBtnClick));
     hint.setInteractable(false);
     ui::image(hint.gameObject(), "video", "ui/icon_video", {40, 40}, {56, 56});
@@ -280,6 +281,15 @@ void buildFindEmojiScene(eng::Scene& scene) {
     c.levelCompleteTuto = endGroup;
     c.levelCompleteTutoHand = endHand.gameObject();
     board2.setActive(false);
+
+    // The start countdown over the board.
+    GameObject& countdown = ui::fill(root, "startCount");
+    countdown.add<eng::Image>().setColor(eng::Color{0.06f, 0.02f, 0.16f, 0.45f});
+    auto& count = countdown.add<game::startCount>();
+    auto& countText = label(countdown, "textStrtcounter", "3", 220, {0, -150}, {700, 300}, pal::yellow);
+    count.textStrtcounter = countText;
+    countdown.setActive(false);
+    c.startCountdown = countdown;
 
     buildSettingsPanel(root);
 }

@@ -200,7 +200,7 @@ void buildMixEmojiScene(eng::Scene& scene) {
     // Merge button, set before the reels so they can lock it.
     // A press first lets the tutorial drop a stale reward request, then merges, then lets
     // the tutorial's merge step go on.
-    auto& mergeBtn = ui::button(shaker, "mergBtn", "ui/btn_green", {0, -560}, {520, 150}, [m] {
+    auto& mergeBtn = ui::button(shaker, "mergBtn", "ui/btn_green", {0, -610}, {520, 150}, [m] {
         auto* t = game::tutorialScript::instance.get();
         if (t) t->showAdOnMergeBtn();
         if (auto* c = m.get()) c->PreMirgEmojiCaller();
@@ -271,7 +271,7 @@ void buildMixEmojiScene(eng::Scene& scene) {
     ui::block(searchBar, "dim", eng::Color{0.05f, 0.02f, 0.12f, 0.65f});
     GameObject& card = ui::rect(searchBar, "card", {0, 0}, {1000, 1160});
     card.add<eng::Image>("ui/panel").setType(eng::Image::Type::Sliced);
-    ui::text(card, "title", "PICK AN EMOJI", 52, {0, 510}, {800, 90}, pal::purple);
+    ui::text(card, "title", "PICK AN EMOJI", 52, {0, 510}, {800, 90}, pal::white).setOutline(eng::Color{0.17f, 0.1f, 0.35f, 0.55f}, 3);
     const int count = static_cast<int>(cat.emojis().size());
     for (int i = 0; i < count; ++i) {
         int col = i % 7, row = i / 7;

@@ -207,7 +207,8 @@ void buildPuzzleEmojiScene(eng::Scene& scene) {
     auto& hub = hubObj.add<game::DontDestroyGameObject>();
     GameObject& progress = ui::rect(root, "levelProgressionIMG", {0, 640}, {760, 150});
     progress.add<eng::Image>("ui/panel").setType(eng::Image::Type::Sliced);
-    auto& levelText = ui::text(progress, "levelText", "LEVEL 1", 44, {-200, 0}, {320, 80}, pal::purple);
+    auto& levelText = ui::text(progress, "levelText", "LEVEL 1", 44, {-200, 18}, {320, 70}, pal::white);
+    levelText.setOutline(eng::Color{0.25f, 0.1f, 0.5f, 0.8f}, 4);
     GameObject& toOpen = ui::rect(progress, "emojiToOpen", {90, 0}, {110, 110});
     auto& toOpenImg = toOpen.add<eng::Image>(game::EmojiCatalog::glyphSprite(34));
     toOpenImg.setPreserveAspect(true);

@@ -284,10 +284,9 @@ game::decorStoreController& buildDecorStore(GameObject& hubCanvas, GameObject& r
                                  else k->tableSelectionFun();
                              },
                              {}, ui::kTop);
-        GameObject& thumb = ui::rect(b.gameObject(), "thumb", {-340, 6}, {170, 150});
-        auto& t = thumb.add<eng::Image>();
+        // A square sample of the item's first upgrade, like the style cards show it.
+        auto& t = ui::image(b.gameObject(), "thumb", "", {-340, 6}, {140, 140});
         styleLook(t, items[i], 1);
-        t.setPreserveAspect(true);
         t.setRaycastTarget(false);
         ui::text(b.gameObject(), "label", titles[i], 64, {40, 6}, {460, 110}, palette::white).setOutline(
             eng::Color{0, 0, 0, 0.3f}, 3);

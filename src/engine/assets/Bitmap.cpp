@@ -72,10 +72,11 @@ void Bitmap::blend(const Bitmap& src, int x, int y) {
     if (!usable(*this) || !usable(src)) return;
     int x0 = std::max(x, 0), y0 = std::max(y, 0);
     int x1 = std::min(x + src.width, width), y1 = std::min(y + src.height, height);
+    if (x0 >= x1 || y0 >= y1) return;
     for (int row = y0; row < y1; ++row) {
-        for (int col = x0; col < x1; ++col) {
-            const uint8_t* s = src.rgba.data() + offset(src, col - x, row - y);
-            uint8_t* d = rgba.data() + offset(*this, col, row);
+        const uint8_t* s = src.rgba.data() + offset(src, x0 - x, row - y);
+        uint8_t* d = rgba.data() + offset(*this, x0, row);
+        for (int col = x0; col < x1; ++col, s += 4, d += 4) {
             // Text and outlines are mostly clear or solid pixels: those give the same
             // result as the blend below without its arithmetic.
             if (s[3] == 0) {

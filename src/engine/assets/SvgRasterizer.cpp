@@ -1,7 +1,7 @@
 #include "engine/assets/SvgRasterizer.h"
 
 #include <cairo.h>
-#include <librsvg/rsvg.h>
+#include <type_traits>
 
 #include <cctype>
 #include <cmath>
@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/assets/CairoPixels.h"
+#include "engine/assets/RsvgLibrary.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -26,12 +27,12 @@ std::optional<Bitmap> fail(std::string message, std::string* error) {
 
 // The document size in CSS pixels: explicit width/height when absolute,
 // otherwise the viewBox.
-bool documentSize(RsvgHandle* handle, double& w, double& h) {
-    if (rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h) && w > 0 && h > 0) return true;
+bool documentSize(const RsvgLibrary& rsvg, RsvgHandle* handle, double& w, double& h) {
+    if (rsvg.intrinsicSizeInPixels(handle, &w, &h) && w > 0 && h > 0) return true;
     gboolean hasW = FALSE, hasH = FALSE, hasViewBox = FALSE;
     RsvgLength lw, lh;
     RsvgRectangle viewBox;
-    rsvg_handle_get_intrinsic_dimensions(handle, &hasW, &lw, &hasH, &lh, &hasViewBox, &viewBox);
+    rsvg.intrinsicDimensions(handle, &hasW, &lw, &hasH, &lh, &hasViewBox, &viewBox);
     if (hasViewBox && viewBox.width > 0 && viewBox.height > 0) {
         w = viewBox.width;
         h = viewBox.height;
@@ -47,25 +48,29 @@ std::optional<Bitmap> SvgRasterizer::rasterize(const std::string& svgText, float
     if (svgText.empty()) return fail("SVG: empty document", error);
     if (!(scale > 0) || !std::isfinite(scale)) return fail("SVG: scale must be positive", error);
 
+    const RsvgLibrary* lib = RsvgLibrary::get();
+    if (!lib) return fail(std::string("SVG: ") + RsvgLibrary::why(), error);
+    const RsvgLibrary& rsvg = *lib;
+
     GError* gerror = nullptr;
-    RsvgHandle* handle = rsvg_handle_new_from_data(
+    RsvgHandle* handle = rsvg.newFromData(
         reinterpret_cast<const guint8*>(svgText.data()), svgText.size(), &gerror);
     if (!handle) {
         std::string why = gerror ? gerror->message : "unknown error";
-        if (gerror) g_error_free(gerror);
+        if (gerror) rsvg.errorFree(gerror);
         return fail("SVG: cannot parse: " + why, error);
     }
 
     // CSS pixels: 96 per inch, so "1in" art is 96 px wide at scale 1.
-    rsvg_handle_set_dpi(handle, 96);
+    rsvg.setDpi(handle, 96);
     double w = 0, h = 0;
-    if (!documentSize(handle, w, h)) {
-        g_object_unref(handle);
+    if (!documentSize(rsvg, handle, w, h)) {
+        rsvg.unref(handle);
         return fail("SVG: document has no width/height or viewBox", error);
     }
     double pw = std::ceil(w * scale - 1e-6), ph = std::ceil(h * scale - 1e-6);
     if (pw < 1 || ph < 1 || pw > kMaxSide || ph > kMaxSide) {
-        g_object_unref(handle);
+        rsvg.unref(handle);
         std::ostringstream s;
         s << "SVG: unusable size " << pw << "x" << ph << " (limit " << kMaxSide << ")";
         return fail(s.str(), error);
@@ -76,16 +81,16 @@ std::optional<Bitmap> SvgRasterizer::rasterize(const std::string& svgText, float
     cairo_t* cr = cairo_create(surface);
     // The viewport is the scaled document box; librsvg maps the viewBox into it.
     RsvgRectangle viewport{0, 0, w * scale, h * scale};
-    gboolean ok = rsvg_handle_render_document(handle, cr, &viewport, &gerror);
+    gboolean ok = rsvg.renderDocument(handle, cr, &viewport, &gerror);
     cairo_destroy(cr);
-    g_object_unref(handle);
+    rsvg.unref(handle);
 
     std::optional<Bitmap> out;
     if (ok) {
         out = CairoPixels::toBitmap(surface);
     } else {
         std::string why = gerror ? gerror->message : "unknown error";
-        if (gerror) g_error_free(gerror);
+        if (gerror) rsvg.errorFree(gerror);
         cairo_surface_destroy(surface);
         return fail("SVG: cannot render: " + why, error);
     }

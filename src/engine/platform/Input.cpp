@@ -38,7 +38,7 @@ void Input::injectPointer(int id, PointerPhase phase, Vec2 position) {
 
 void Input::processFrame() {
     if (pump_) pump_();
-    backThisFrame_ = backQueued_;
+    back_ = backQueued_;
     backQueued_ = false;
     for (Pointer& p : pointers_) p.downThisFrame = p.upThisFrame = false;
     frame_.clear();
@@ -103,7 +103,6 @@ void Input::reset() {
     queue_.clear();
     frame_.clear();
     for (Pointer& p : pointers_) p = Pointer{};
-    backQueued_ = backThisFrame_ = false;
 }
 
 }  // namespace eng

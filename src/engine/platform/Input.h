@@ -58,9 +58,6 @@ public:
     void injectPointer(int id, PointerPhase phase, Vec2 designPosition);
     // Runs at the start of every Input phase, before the queue is read (the window's pump).
     void setPump(std::function<void()> pump) { pump_ = std::move(pump); }
-    // The phone's back button (Escape on a keyboard): seen as backPressedThisFrame() on
-    // the next Input phase.
-    void injectBack() { backQueued_ = true; }
     // What the Input hook does: pump, then turn the queue into this frame's events.
     void processFrame();
 
@@ -74,7 +71,10 @@ public:
     bool pointerDownThisFrame(int id = 0) const;
     bool pointerUpThisFrame(int id = 0) const;
 
-    bool backPressedThisFrame() const { return backThisFrame_; }
+    // The back key (a desktop's Escape, a phone's back button): queued like the pointers,
+    // seen for one frame.
+    void injectBack() { backQueued_ = true; }
+    bool backPressedThisFrame() const { return back_; }
 
     bool multiTouchEnabled() const { return multiTouch_; }
     void setMultiTouchEnabled(bool on) { multiTouch_ = on; }
@@ -100,7 +100,7 @@ private:
     std::vector<PointerInput> queue_, frame_;
     Pointer pointers_[kMaxPointers];
     bool multiTouch_ = true;
-    bool backQueued_ = false, backThisFrame_ = false;
+    bool backQueued_ = false, back_ = false;
 };
 
 }  // namespace eng

@@ -48,6 +48,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window, bool vsy
     // renderer there only probes GL drivers (a noticeable part of start-up) before failing.
     const char* driver = SDL_GetCurrentVideoDriver();
     bool noGpu = driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+    // There the window's framebuffer must also be plain memory: SDL would otherwise back
+    // it with a software GL context (about 50 MB of shader compiler for nothing).
+    if (noGpu) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     SDL_Renderer* r = noGpu ? nullptr : SDL_CreateRenderer(window, -1, flags);
     bool software = noGpu;

@@ -6,6 +6,7 @@
 #include "engine/platform/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/core/SceneNames.h"
 #include "game/settings/SettingsUI.h"
 
 namespace game {
@@ -21,6 +22,9 @@ void BackButton::update() {
 }
 
 void BackButton::press() {
+    // The emoji games answer the back key with their own exit panel.
+    const std::string& scene = eng::Engine::get().scenes().activeSceneName();
+    if (scene != scenes::Hub && scene != scenes::Gameplay) return;
     SettingsUI* settings = SettingsUI::instance.get();
     if (!settings || !settings->gameObject().activeInHierarchy()) return;
     if (!settings->isOpen()) {

@@ -1,5 +1,6 @@
-// The phone's back button (Escape on a keyboard, the browser page's Escape too): opens the
-// settings panel of the scene, or closes it again once its own close button takes presses.
+// The phone's back button (Escape on a keyboard, the browser page's Escape too) in the
+// studio and the drawing scene: opens the scene's settings panel, or closes it again once
+// its own close button takes presses. (The emoji games answer it with their exit panel.)
 // One instance lives on a persistent object, so every scene gets the same behaviour.
 #pragma once
 

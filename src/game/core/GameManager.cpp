@@ -60,7 +60,7 @@ void GameManager::resetStatics() {
     isRewardedForVipClient = rewardForInGameItem = false;
     itemToUnlockedName.clear();
     itemToUnlockedIndex_sketchColor = itemToUnlockedIndex_spray = itemToUnlockedIndex_spunch = 0;
-    isShopRewardedVideoWatch = rewardFor500Cash = hintBtnClick = isShowTimerInterstitial = false;
+    isShopRewardedVideoWatch = rewardFor500Cash = hintBtnClick = false;
     rewardedColorSiblingIndex = 1;
     colorShopIndex = 0;
     totalCatalogStars = 0;

@@ -61,7 +61,7 @@ public:
     static inline int itemToUnlockedIndex_spunch = 0;
     static inline bool isShopRewardedVideoWatch = false;
     static inline bool rewardFor500Cash = false;
-    static inline bool hintBtnClick = false;
+    static inline bool hintBtnClick = false;  // a rewarded puzzle hint is being watched for
 
     // ---- other shared fields ----
     static inline int rewardedColorSiblingIndex = 1;

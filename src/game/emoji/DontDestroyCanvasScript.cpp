@@ -7,14 +7,17 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
 #include "game/core/PrefKeys.h"
+#include "game/core/SceneNames.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Input.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "game/ads/AdsManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/dontDestroyLevelScript.h"
 #include "game/emoji/DontDestroyGameObject.h"
 #include "game/emoji/MixEmojieController.h"
 #include "game/emoji/MixEmojieFindMatchController.h"
@@ -33,6 +36,28 @@ void DontDestroyCanvasScript::awake() {
 void DontDestroyCanvasScript::reasignTheInstance() { instance = this; }
 
 void DontDestroyCanvasScript::update() {
+    if (auto* v = view.get()) {
+        const std::string& scene = eng::Engine::get().scenes().activeSceneName();
+        bool emoji = scene == scenes::MixEmojie || scene == scenes::MixEmojieFindMatch || scene == scenes::PuzzleEmoji;
+        if (v->activeSelf() != emoji) v->setActive(emoji);
+        // The back key asks before leaving the game; pressed again it cancels.
+        if (emoji && eng::Input::get().backPressedThisFrame()) {
+            if (ExitPanal && ExitPanal->activeSelf()) Eixtofff();
+            else openExitPanel();
+        }
+        // The drawing carried out of the drawing scene stays out of sight over the emoji
+        // games and comes back when they are left.
+        if (auto* carrier = dontDestroyLevelScript::instance.get()) {
+            eng::GameObject& o = carrier->gameObject();
+            if (emoji && o.activeSelf()) {
+                o.setActive(false);
+                hidCarrier_ = true;
+            } else if (!emoji && hidCarrier_) {
+                o.setActive(true);
+                hidCarrier_ = false;
+            }
+        }
+    }
     if (auto* gm = GameManager::Instance.get())
         if (auto* t = totalCoinsText.get()) t->setText(std::to_string(gm->Coins));
     if (auto* hub = DontDestroyGameObject::instance.get()) {
@@ -147,6 +172,7 @@ void DontDestroyCanvasScript::Eixtofff() {
 
 void DontDestroyCanvasScript::openExitPanel() {
     if (auto* p = ExitPanal.get()) p->setActive(true);
+    eng::Time::setTimeScale(0);  // the game waits while the player decides
 }
 
 void DontDestroyCanvasScript::ShowSpinWheel() {

@@ -30,6 +30,7 @@ public:
     static inline eng::Ref<DontDestroyCanvasScript> instance;
     static inline eng::Ref<DontDestroyCanvasScript> tempInstance;
 
+    eng::Ref<eng::GameObject> view;  // the overlay's pictures, shown over the emoji scenes only
     eng::Ref<eng::GameObject> ExitPanal;
     eng::Ref<eng::GameObject> VidePanal;
     eng::Ref<eng::GameObject> VideoTopDown;
@@ -94,7 +95,8 @@ public:
     bool panelOpen() const;
 
 private:
-    bool noticeEndsRound_ = false;  // the open notice follows a refused time extension
+    bool noticeEndsRound_ = false;
+    bool hidCarrier_ = false;  // the open notice follows a refused time extension
     void slide(eng::GameObject* backdrop, eng::GameObject* part, bool open, float duration,
                std::function<void()> closed = {});
     void clickSound();

@@ -42,6 +42,10 @@ eng::Image* imageOf(eng::GameObject* item, size_t i) {
     eng::GameObject* c = childOf(item, i);
     return c ? c->get<eng::Image>() : nullptr;
 }
+// The flash images lie over the emoji: at rest they are clear, and flash a see-through green.
+constexpr eng::Color kFlashRest{1, 1, 1, 0};
+constexpr eng::Color kFlashOn{0, 1, 0, 0.55f};
+
 void pulse(HeartBeatAnimationEffect2* p, bool on) {
     if (p) p->setEnabled(on);
 }
@@ -94,7 +98,12 @@ void MixEmojieFindMatchController::start() {
     if (AdmobAdsManager::Instance)
         if (auto* ads = AdsManager::Instance.get()) ads->HideBigBannnerAll();
     disPlayTime();
-    StartGameToPlay();
+    eng::GameObject* countdown = startCountdown.get();
+    if (countdown && !isTutorial) countdown->setActive(true);
+    else {
+        if (countdown) countdown->setActive(false);
+        StartGameToPlay();
+    }
     RandomUserShown = eng::Random::range(6, 10);
     if (auto* t = Timer.get()) t->setText("1:00");
     const std::string& scene = eng::Engine::get().scenes().activeSceneName();
@@ -199,6 +208,10 @@ void MixEmojieFindMatchController::StartCompetition() {
     const size_t items = std::min({leftScrollItem.size(), RightScrolltem.size(), LeftRandomValue.size(),
                                    RightRandomValue.size()});
     if (items == 0) return;  // no emoji: nothing to play
+    // A new puzzle starts without the pointers of the last one.
+    for (auto* column : {&leftScrollItem, &RightScrolltem})
+        for (auto& it : *column)
+            if (auto* hint = childOf(it.get(), 2)) hint->setActive(false);
     for (size_t i = 0; i < items; ++i) {
         if (auto* img = imageOf(leftScrollItem[i].get(), 1))
             img->setSprite(LeftEmoji[static_cast<size_t>(LeftRandomValue[i])]);
@@ -377,12 +390,12 @@ eng::Routine MixEmojieFindMatchController::wrongAnswer() {
     flashTweens_.clear();
     eng::Image* flashes[2] = {eng::at(leftScrollItemAnim, leftEmojiInduxValue), eng::at(RightScrolltemAnim, randomInduxValue)};
     for (auto* f : flashes)
-        if (f) flashTweens_.emplace_back(&eng::tween::colour(*f, eng::Color{0, 1, 0, 1}, 0.25f).setLoops(-1, eng::LoopType::Yoyo));
+        if (f) flashTweens_.emplace_back(&eng::tween::colour(*f, kFlashOn, 0.25f).setLoops(-1, eng::LoopType::Yoyo));
     co_await eng::seconds(1.0f);
     for (auto& t : flashTweens_)
         if (auto* tw = t.get()) tw->kill();
     for (auto* f : flashes)
-        if (f) eng::tween::colour(*f, eng::Color{1, 1, 1, 1}, 0.25f);
+        if (f) eng::tween::colour(*f, kFlashRest, 0.25f);
     allPulses(false);
     startRoutine(takeDown(0.25f));
 }
@@ -438,9 +451,9 @@ void MixEmojieFindMatchController::HintRewardedCallBack() {
     for (auto& f : RightScrolltemAnim)
         if (auto* img = f.get()) eng::tween::kill(img->gameObject());
     for (auto& f : leftScrollItemAnim)
-        if (auto* img = f.get()) img->setColor(eng::Color{1, 1, 1, 1});
+        if (auto* img = f.get()) img->setColor(kFlashRest);
     for (auto& f : RightScrolltemAnim)
-        if (auto* img = f.get()) img->setColor(eng::Color{1, 1, 1, 1});
+        if (auto* img = f.get()) img->setColor(kFlashRest);
     pulse(LeftCorrectHeatBeat.get(), true);
     pulse(RightCorrectHeatBeat.get(), true);
 }

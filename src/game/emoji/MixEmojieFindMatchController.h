@@ -111,6 +111,9 @@ public:
     std::string highlitedSp;
     bool isMyUserRanked = false;
     eng::Ref<eng::Button> replayBtn;
+    // The 3-2-1 countdown: when the scene has one and the tutorial is done, play starts at
+    // its end instead of at once.
+    eng::Ref<eng::GameObject> startCountdown;
 
     void awake() override;
     void start() override;

@@ -164,7 +164,10 @@ void PuzzleEmojiLevel::fadeHighlight(puzzleCellScript* cell, float alpha) {
         if (auto* h = cell->highlight.get()) eng::tween::fade(*h, alpha, 0.2f);
 }
 
+// One beat out and back to the resting size (also when the cell was still flying in).
 void PuzzleEmojiLevel::pulse(puzzleCellScript& cell, float to) {
+    eng::tween::kill(cell.gameObject());
+    cell.transform().setLocalScale(1.0f);
     eng::tween::scale(cell.transform(), to, 0.2f).setLoops(2, eng::LoopType::Yoyo);
 }
 

@@ -31,6 +31,13 @@ void show(eng::GameObject* o, bool on) {
     if (o) o->setActive(on);
 }
 
+eng::Vec2 worldCentre(const eng::GameObject& o) {
+    if (!o.rectTransform()) return o.transform().position().xy();
+    eng::Vec3 c[4];
+    o.rect().worldCorners(c);
+    return {(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f};
+}
+
 }  // namespace
 
 void tutorialScript::awake() {
@@ -51,7 +58,9 @@ void tutorialScript::start() {
     touch(leftScrollRect.get(), false);
     touch(rightScrollRect.get(), false);
     if (auto* g = myCanvasGroup.get()) {
+        // The screen dims at once: it must not look open while it already blocks input.
         g->gameObject().setActive(true);
+        g->setAlpha(1);
         raise(&g->gameObject());
     }
     for (auto* b : {mixBtn.get(), drawBtn.get(), findBtn.get()})
@@ -95,11 +104,24 @@ void tutorialScript::showTutorial(int index) {
     if (g) g->gameObject().setActive(true);
     eng::GameObject* hand = eng::at(tutorialHands, index);
     show(hand, true);
+    // The hand points at the step's object wherever the layout has put it.
+    if (eng::GameObject* target = stepTarget(); target && hand && hand->rectTransform() && hand->parent()) {
+        eng::Vec2 at = worldCentre(*target) - worldCentre(*hand->parent());
+        hand->rect().setAnchoredPosition(at + eng::Vec2{40, -70});
+    }
     if (hand && hand->childCount() > 0)
         if (auto* a = hand->child(0).get<eng::Animator>()) a->setEnabled(true);
     if (eng::GameObject* b = eng::at(buttons, index)) {
         b->setActive(true);
         raise(b);  // the step's button sits above the dimming
+    }
+    // The tutorial's merge is free: a reward-marked pair would otherwise wait for a video
+    // the player may not be able to get, with everything else covered.
+    if (index == kMergeStep) {
+        eng::Prefs::setInt(keys::LeftScReward, 0);
+        eng::Prefs::setInt(keys::RightScReward, 0);
+        if (auto* m = mix.get())
+            if (auto* badge = m->mergRewardIconObject.get()) badge->setActive(false);
     }
     // The shuffle steps lift their reel (its touch target stays off, so only the reel's
     // shuffle button takes a tap).
@@ -110,7 +132,10 @@ void tutorialScript::showTutorial(int index) {
             t->setText(tutorialStrings[static_cast<size_t>(index)]);
         t->gameObject().setActive(false);
     }
-    if (auto* s = handSprite(hand)) eng::tween::fade(*s, 1.0f, 0.25f);
+    if (auto* s = handSprite(hand)) {
+        eng::tween::kill(s->gameObject());
+        s->setAlpha(1);
+    }
     if (g) {
         eng::Ref<eng::Text> text = tutoText;
         eng::tween::fade(*g, 1.0f, 0.25f).onComplete([text] {
@@ -213,14 +238,24 @@ void tutorialScript::update() {
 
 void tutorialScript::mergeBtnFun() {
     if (!isTutorial || !waiting_ || myIndex != kMergeStep) return;
-    if (auto* g = myCanvasGroup.get()) eng::tween::fade(*g, 0.0f, 0.25f);
+    if (auto* m = mix.get(); m && !m->merging()) return;  // no merge started: the step stays
+    // The merge holds the screen's input itself; the overlay steps aside until the next step.
+    fadeOverlayOut(0.25f);
     hideStep();
     watchingMerge_ = true;
     mergeSeenRunning_ = false;
 }
 
-void tutorialScript::closeTutorial(const std::string&) {
-    if (auto* g = myCanvasGroup.get()) eng::tween::fade(*g, 0.0f, 0.23f);
+void tutorialScript::closeTutorial(const std::string&) { fadeOverlayOut(0.23f); }
+
+// A faded overlay must not keep catching presses: it is switched off when the fade ends.
+void tutorialScript::fadeOverlayOut(float seconds) {
+    eng::CanvasGroup* g = myCanvasGroup.get();
+    if (!g) return;
+    eng::Ref<eng::GameObject> o(g->gameObject());
+    eng::tween::fade(*g, 0.0f, seconds).onComplete([o] {
+        if (auto* obj = o.get()) obj->setActive(false);
+    });
 }
 
 void tutorialScript::ChnageOrdertransitionBtnsFun() {

@@ -81,6 +81,7 @@ public:
 
 private:
     void hideStep();
+    void fadeOverlayOut(float seconds);
     void raise(eng::GameObject* obj);  // just above the overlay
     void lower(eng::GameObject* obj);  // just below it
     void touch(eng::Image* target, bool on);

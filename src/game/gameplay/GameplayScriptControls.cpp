@@ -145,7 +145,9 @@ void GameplayScript::undoSketch() {
     setSketchButton(false, false);
     cancelInvoke("startThePainting");
     if (mySplineIndex >= count) {
-        // The sketch had ended: take the end back.
+        // The sketch had ended: take the end back. The pen may still be leaving (it hides
+        // when that move ends); stop it, or it would hide again right after coming back.
+        if (auto* pen = DrawingPen.get()) eng::tween::kill(*pen);
         mySplineIndex = count - 1;
         if (auto* r = lv.remainingPartsToShow.get())
             if (auto* cg = r->get<eng::CanvasGroup>()) eng::tween::fade(*cg, 0.0f, 0.1f);

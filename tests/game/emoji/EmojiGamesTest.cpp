@@ -7,14 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/SceneNames.h"
+#include "game/emoji/DontDestroyCanvasScript.h"
 #include "game/emoji/DontDestroyGameObject.h"
 #include "game/emoji/MixEmojieController.h"
+#include "game/emoji/MixEmojieFindMatchController.h"
 #include "game/emoji/PuzzleEmojiLevel.h"
 #include "game/emoji/puzzleGameController.h"
 #include "game/emoji/tutorialScript.h"
@@ -133,7 +137,74 @@ TEST_F(EmojiGames, MixTutorialLetsOnlyItsStepThrough) {
     drag(named("rightReel", "viewport"), *find("mergBtn"));
     run(2.5f);
     EXPECT_EQ(t->myIndex, 2);
+    drag(named("leftReel", "viewport"), *find("mergBtn"));
+    run(2.5f);
+    ASSERT_EQ(t->myIndex, 3);
+    drag(named("rightReel", "viewport"), *find("mergBtn"));
+    // Even a reward-marked pair merges in the tutorial: nothing else can be pressed.
+    Prefs::setInt(keys::LeftScReward, 1);
+    run(4);
+    ASSERT_EQ(t->myIndex, 4);
+    tap(*find("mergBtn"));
+    EXPECT_TRUE(game::MixEmojieController::Instance->merging());
+    run(6);
+    EXPECT_EQ(t->myIndex, 5);
     EXPECT_EQ(Prefs::getInt(keys::isAllTutorialDone_MixEmoji), 0);
+    tap(*find("drawBtn"));
+    EXPECT_EQ(Prefs::getInt(keys::isAllTutorialDone_MixEmoji), 1);
+}
+
+TEST_F(EmojiGames, BackKeyAsksBeforeLeavingAndStayGoesOn) {
+    openMix();
+    eng::GameObject* panel = find("ExitPanal");
+    ASSERT_TRUE(panel);
+    input.injectBack();
+    frames(2);
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_EQ(eng::Time::timeScale(), 0.0f);
+    tap(named("ExitPanal", "noBtn"));
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_EQ(eng::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(engine.quitRequested());
+}
+
+TEST_F(EmojiGames, FindEmojiRoundScoresRunsTheClockAndExtendsItOnce) {
+    load(game::scenes::MixEmojieFindMatch);
+    run(1.5f);
+    auto& f = *game::MixEmojieFindMatchController::Instance;
+    ASSERT_TRUE(f.acceptingPicks());
+    run(3);
+    EXPECT_EQ(f.Timer->text(), "1:00");  // the tutorial puzzle has no clock
+    tap(*f.LeftCorrectTransform);
+    tap(*f.RightCorrectTransFrom);
+    EXPECT_EQ(f.Score, 10);
+    EXPECT_EQ(Prefs::getInt(keys::isAllTutorialDone_FindEmoji), 1);
+    run(2.5f);
+    ASSERT_TRUE(f.acceptingPicks());
+    EXPECT_NE(f.Timer->text(), "1:00");  // the clock runs from the second puzzle on
+    // A wrong pick costs 5.
+    for (auto& item : f.leftScrollItem)
+        if (item.get() != f.LeftCorrectTransform.get()) {
+            tap(*item);
+            break;
+        }
+    tap(*f.RightCorrectTransFrom);
+    run(0.5f);
+    EXPECT_EQ(f.Score, 5);
+    // Time up: the extra time is offered; its reward gives the time once.
+    f.TimeToPlay = 1;
+    run(2.5f);
+    auto* overlay = game::DontDestroyCanvasScript::instance.get();
+    ASSERT_TRUE(overlay && overlay->VidePanal->activeSelf());
+    overlay->isRewardedVideoWatchForTime = true;  // as after a watched video
+    overlay->RewerdCallBack();
+    overlay->RewerdCallBack();
+    EXPECT_EQ(f.TimeToPlay, f.TimeExtendOnReward);
+    EXPECT_FALSE(f.leaderboardShown());
+    f.TimeToPlay = 1;
+    run(2.5f);
+    EXPECT_FALSE(overlay->VidePanal->activeSelf());
+    EXPECT_TRUE(f.leaderboardShown());
 }
 
 class EmojiPuzzle : public EmojiGames {
@@ -222,6 +293,40 @@ TEST_F(EmojiPuzzle, FirstPlayOpensOnePairAtATime) {
     drag(level.leftGridItems[0]->gameObject(), right(level, 0)->gameObject());
     EXPECT_TRUE(touchable(1));
     EXPECT_FALSE(touchable(0));
+}
+
+TEST_F(EmojiPuzzle, TwoPictureLevelIsSolvedOnlyByTheRightPair) {
+    Prefs::setInt(keys::zavrelCurrentLevel, 3);
+    Prefs::setInt(keys::emojiPuzzleLevel, 2);  // the third file: a two-picture level
+    load(game::scenes::PuzzleEmoji);
+    run(0.5f);
+    tap(named("cointBoxDialog", "okBtn"));
+    run(0.5f);
+    auto* two = game::PuzzleEmojiLevelTwoPicMatch::instance.get();
+    ASSERT_TRUE(two);
+    game::puzzleCellScript *right1 = nullptr, *wrong = nullptr;
+    for (auto& c : two->leftGridItems) (c->serialNumber == 1 ? right1 : wrong) = c.get();
+    ASSERT_TRUE(right1 && wrong);
+    // A wrong picture in one frame and a right one in the other: played again, unpaid.
+    drag(wrong->gameObject(), two->rightGridItems[0]->gameObject());
+    drag(right1->gameObject(), two->rightGridItems[1]->gameObject());
+    EXPECT_EQ(two->TriggermatchObject.size(), 2u);
+    EXPECT_FALSE(two->isLevelPassOrFaield());
+    run(4);
+    EXPECT_EQ(Prefs::getInt(keys::emojiPuzzleLevel), 2);
+    EXPECT_EQ(coins(), 0);
+    // The same level again: the two right pictures solve it.
+    two = game::PuzzleEmojiLevelTwoPicMatch::instance.get();
+    ASSERT_TRUE(two);
+    std::vector<game::puzzleCellScript*> rights;
+    for (auto& c : two->leftGridItems)
+        if (c->serialNumber == 1) rights.push_back(c.get());
+    ASSERT_EQ(rights.size(), 2u);
+    drag(rights[0]->gameObject(), two->rightGridItems[0]->gameObject());
+    drag(rights[1]->gameObject(), two->rightGridItems[1]->gameObject());
+    run(0.5f);
+    EXPECT_EQ(Prefs::getInt(keys::emojiPuzzleLevel), 3);
+    EXPECT_EQ(coins(), 15);
 }
 
 }  // namespace

@@ -2,9 +2,14 @@
 // the older 0-255 form, and kept under level name + part name.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
+#include "content/characters/PaintedTattoo.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/Prefs.h"
+#include "engine/ui/Image.h"
 #include "game/gameplay/PaintedColours.h"
 #include "support/GameTestFixture.h"
 
@@ -81,6 +86,28 @@ TEST_F(PaintedColoursStore, SavesUnderLevelAndPartNameAndLoadsTheSameChannels) {
     EXPECT_FALSE(PaintedColours::load("heart", "never_painted"));
     eng::Prefs::setString("heartbroken", "0.1;0.2;0.3");
     EXPECT_FALSE(PaintedColours::load("heart", "broken")) << "an unreadable value falls back to the tattoo's colour";
+}
+
+}  // namespace
+
+namespace {
+
+// Without the carried drawing the studio redraws the served tattoo from its level file: each
+// part in the colour saved for it, the parts never painted in the level's own colour.
+TEST_F(PaintedColoursStore, TheRedrawnTattooWearsTheSavedColours) {
+    game::PaintedColours::save("heart", "heart", {0.1f, 0.2f, 0.9f, 1});
+    eng::GameObject& canvas = scene().create("canvas", eng::TransformKind::Rect);
+    eng::GameObject* art = content::buildPaintedTattoo(canvas, game::LevelFolder::Main, 0, 150);
+    ASSERT_TRUE(art);
+    eng::GameObject* heart = art->find("heart");
+    eng::GameObject* shine = art->find("shine");
+    ASSERT_TRUE(heart && shine);
+    const eng::Color c = heart->get<eng::Image>()->color();
+    EXPECT_NEAR(c.r, 0.1f, 0.002f);
+    EXPECT_NEAR(c.g, 0.2f, 0.002f);
+    EXPECT_NEAR(c.b, 0.9f, 0.002f);
+    const eng::Color own = shine->get<eng::Image>()->color();
+    EXPECT_FALSE(std::abs(own.b - 0.9f) < 0.002f && std::abs(own.r - 0.1f) < 0.002f) << "an unpainted part keeps its own colour";
 }
 
 }  // namespace

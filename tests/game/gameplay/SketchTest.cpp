@@ -81,3 +81,23 @@ TEST_F(GameplayTest, MachineSoundChangesEveryPathAndWraps) {
 }
 
 }  // namespace
+
+namespace {
+
+using testsupport::GameplayTest;
+
+TEST_F(GameplayTest, UndoRightAfterTheSketchEndsBringsThePenBackForGood) {
+    loadScene();
+    sketchEverything();
+    ASSERT_EQ(gs().mySplineIndex, static_cast<int>(lv().mySplines.size()));
+    frames(10);  // the pen is on its way out
+    tap(gs().undoBtn->gameObject());
+    ASSERT_TRUE(until([&] { return sketchReady(); }, 5)) << "the sketch button did not come back";
+    frames(90);  // past the end of the pen's way out
+    EXPECT_TRUE(gs().DrawingPen->activeInHierarchy()) << "the pen hid again";
+    holdToPathEnd();
+    releaseSketch();
+    EXPECT_EQ(gs().mySplineIndex, static_cast<int>(lv().mySplines.size())) << "the last path can be drawn again";
+}
+
+}  // namespace
