@@ -97,9 +97,12 @@ autotools_build() {
       --enable-static --disable-shared "$@"
     logged "$name" emmake make -j "$jobs" -C "$subdir"
     logged "$name" emmake make -C "$subdir" install
+    # Their pkg-config files (not the "-uninstalled" ones, which point into the source tree).
     for pc in ./*.pc "$subdir"/*.pc; do
+      case "$pc" in *uninstalled*) continue ;; esac
       [ -f "$pc" ] && install -m 644 "$pc" "$prefix/lib/pkgconfig/"
     done
+    rm -f "$prefix"/lib/pkgconfig/*uninstalled*.pc
     true
   ) || exit 1
   mark_done "$name"
