@@ -1,5 +1,8 @@
 #include "content/scenes/PersistentManagers.h"
 
+#include "content/ads/AdServices.h"
+#include "content/ads/StoreServicePanels.h"
+
 #include "content/ui/Palette.h"
 #include "content/ui/UiBuilder.h"
 #include "engine/audio/AudioSource.h"
@@ -89,6 +92,8 @@ void ensurePersistentManagers(eng::Scene& scene) {
     if (!game::SoundManager::Instance) buildSound(scene);
     if (!game::RemoteSettingLoader::Instance) scene.create("RemoteSettingLoader").add<game::RemoteSettingLoader>();
     if (!game::BackButton::instance) scene.create("BackButton").add<game::BackButton>();
+    ensureAdServices(scene);
+    ensureStoreServices(scene);
 }
 
 }  // namespace content
