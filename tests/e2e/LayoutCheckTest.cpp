@@ -94,8 +94,8 @@ protected:
             if (!meant(f) && seen.insert(f.widget + f.what).second)
                 ADD_FAILURE() << where << ": " << layoutcheck::describe(f);
     }
-    // Overlaps that are the design, and one fault known and left to its owners: each
-    // names the widget (part of its path) and the kind of fault.
+    // Overlaps that are the design: each names the widget (part of its path) and the kind
+    // of fault.
     static bool meant(const Fault& f) {
         struct Exemption {
             const char* widget;
@@ -106,10 +106,6 @@ protected:
             {"/tutorialOverlay/", "label"},
             // The wrong-answer cross is shown over the pair's plus sign for a moment.
             {"/PlusSign", "runs into label"},
-            // Known fault: the emoji games' persistent coin box stays shown after the player
-            // goes back to drawing, over the day label (the overlay belongs to the emoji
-            // scenes only).
-            {"/dayLabel/levelText", "DontDestroyCanvasScript/coinBox"},
         };
         for (const Exemption& e : exemptions)
             if (f.widget.find(e.widget) != std::string::npos && f.what.find(e.what) != std::string::npos) return true;
