@@ -25,18 +25,26 @@ game::SpacialLevelScripts& buildSpecialLevelPopUp(GameObject& root) {
     GameObject& holder = ui::fill(root, "specialLevelPopUp");
     auto& popUps = holder.add<game::SpacialLevelScripts>();
 
+    eng::Ref<game::SpacialLevelScripts> ref(&popUps);
+    // The star in the top corner opens the pop-up again by hand.
+    ui::iconButton(holder, "specialLevelBtn", "ui/btn_round_purple", "ui/icon_star_rate", {-95, -85}, 100,
+                   [ref] {
+                       if (auto* s = game::SoundManager::Instance.get()) s->PlayButtonClickSound();
+                       if (auto* p = ref.get()) p->showSpacialLvel();
+                   },
+                   ui::kTopRight);
     GameObject& popUp = ui::fill(holder, "SpecialLvelPopUP");
     popUp.setActive(false);
     auto& group = popUp.add<eng::CanvasGroup>();
     ui::block(popUp, "dim", {0.06f, 0.02f, 0.16f, 0.55f});
-    GameObject& card = ui::image(popUp, "card", "ui/panel", {0, 60}, {860, 760}).gameObject();
-    auto& title = ui::text(card, "title", "NEW TATTOOS!", 64, {0, 250}, {720, 110}, palette::white);
+    GameObject& card = ui::sliced(popUp, "card", "ui/panel", {0, 60}, {860, 760}).gameObject();
+    auto& title = ui::text(card, "title", "NEW TATTOOS!", 64, {0, 318}, {740, 96}, palette::white);
     title.setWrap(false);
     title.setBestFit(true, 36);
     title.setOutline(palette::purple, 5);
     ui::image(card, "star", "ui/star_on", {0, 40}, {220, 220});
     auto& body = ui::text(card, "body", "Small tattoos are open: look for them every third day in the studio.", 40,
-                          {0, -170}, {700, 160}, palette::purple);
+                          {0, -150}, {680, 150}, palette::purple);
     body.setBestFit(true, 26);
     eng::Ref<GameObject> popRef(&popUp);
     ui::button(card, "gotIt", "ui/btn_green", {0, -300}, {380, 120},
@@ -77,14 +85,6 @@ game::SpacialLevelScripts& buildSpecialLevelPopUp(GameObject& root) {
             if (auto* lvl = o->instantiatedLevel.get()) lvl->setActive(false);
     };
 
-    // The star in the top corner opens the pop-up again by hand.
-    eng::Ref<game::SpacialLevelScripts> ref(&popUps);
-    ui::iconButton(holder, "specialLevelBtn", "ui/btn_round_purple", "ui/icon_star_rate", {-95, -85}, 100,
-                   [ref] {
-                       if (auto* s = game::SoundManager::Instance.get()) s->PlayButtonClickSound();
-                       if (auto* p = ref.get()) p->showSpacialLvel();
-                   },
-                   ui::kTopRight);
     return popUps;
 }
 
