@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Input.h"
+#include "game/AutoplayAds.h"
 #include "game/AutoplayDrawing.h"
 #include "game/AutoplayEmoji.h"
 #include "game/AutoplayHub.h"
@@ -22,6 +23,7 @@ struct Autoplay::Impl {
     AutoplayEmoji emoji;
     AutoplayRemoval removal;
     AutoplayHub hub;
+    AutoplayAds ads;
     std::uint64_t seed;
     int seededDay = -1;
 };
@@ -37,6 +39,7 @@ void Autoplay::tick() {
         impl_->seededDay = day;
         eng::Random::seed(impl_->seed * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(day));
     }
+    if (impl_->ads.tick()) return;  // an ad, a store panel or a reward on its way comes first
     // The day-2 visit of the emoji games takes the frames it needs, first.
     if (impl_->emoji.wantsControl()) {
         impl_->emoji.tick();

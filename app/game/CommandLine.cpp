@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "game/ads/AdFaults.h"
+
 namespace app {
 
 namespace {
@@ -37,6 +39,10 @@ std::string usage() {
            "  --set-pref KEY=VALUE  store a value before start (integers as int); repeatable\n"
            "  --autoplay            the game plays itself through simulated pointer input\n"
            "  --days N              end the run once N days are complete\n"
+           "  --ads none|KEY=VALUE,...  ad networks: none, or their behaviour (fill, latency, show_fail,\n"
+           "                        duplicate_reward, late_reward, no_close, video_seconds)\n"
+           "  --remote-settings FILE  the remote configuration document (JSON)\n"
+           "  --offline             no network: reachability and pings fail\n"
            "  --verbose             print debug log lines\n"
            "  --help                this text\n";
 }
@@ -62,6 +68,15 @@ ParseResult parseCommandLine(int argc, char** argv) {
         else if (a == "--autoplay") o.autoplay = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--verbose") o.verbose = true;
+        else if (a == "--offline") o.offline = true;
+        else if (a == "--ads") {
+            if (!value(o.ads)) return r;
+            game::AdFaults check;
+            std::string why;
+            if (o.ads != "none" && !game::AdFaults::parse(o.ads, check, why)) { r.error = "bad --ads value: " + why; return r; }
+        } else if (a == "--remote-settings") {
+            if (!value(o.remoteSettings)) return r;
+        }
         else if (a == "--seconds") {
             double d;
             if (!value(v)) return r;

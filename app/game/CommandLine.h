@@ -23,6 +23,9 @@ struct Options {
     std::optional<int> days;            // stop once this many days are complete
     bool help = false;
     bool verbose = false;
+    std::string ads;                    // --ads: "none" or KEY=VALUE,... for the house networks
+    std::string remoteSettings;         // --remote-settings FILE
+    bool offline = false;
     bool firstFrame = false;            // quit right after the first frame (start-up timing)
 };
 

@@ -33,6 +33,7 @@
 #include "game/core/PrefKeys.h"
 #include "game/core/SavedGameCheck.h"
 #include "game/core/SceneNames.h"
+#include "game/ServicesSetup.h"
 
 namespace app {
 
@@ -64,11 +65,12 @@ public:
     }
     void sceneLoaded(const std::string& name) {
         scene_ = name;
-        loadShotAt_ = eng::Time::time() + 0.4;
-        next_ = eng::Time::time() + every_;
+        loadShotAt_ = eng::Time::unscaledTime() + 0.4;
+        next_ = eng::Time::unscaledTime() + every_;
     }
     void tick() {
-        double t = eng::Time::time();
+        // Unscaled, so a paused game (under a full-screen ad) is still photographed.
+        double t = eng::Time::unscaledTime();
         if (loadShotAt_ >= 0 && t >= loadShotAt_) {
             loadShotAt_ = -1;
             save("load");
@@ -159,6 +161,7 @@ int runGame(const Options& o) {
     }
 
     if (o.seed) eng::Random::seed(*o.seed);
+    configureServices(o, profile);
     eng::Engine engine;
     eng::AudioDevice::init(o.headless);
     eng::AudioDevice::hookInto(engine);

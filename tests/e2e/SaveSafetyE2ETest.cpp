@@ -75,8 +75,11 @@ std::string freshProfile(const std::string& name) {
     return dir.string();
 }
 
+// Without ads: a replayed day's multiplied reward is a new video that earns again, which is
+// not what this test is about.
 std::vector<std::string> autoplay(const std::string& profile, int days) {
-    return {"--headless", "--autoplay", "--seed", "1", "--days", std::to_string(days), "--profile", profile};
+    return {"--headless", "--autoplay", "--seed", "1", "--days", std::to_string(days), "--profile", profile,
+            "--ads", "none"};
 }
 
 nlohmann::json dump(const std::string& profile) {

@@ -35,6 +35,7 @@
 #include "game/gameplay/GameplayScript.h"
 #include "game/studio/MultiplierMeter.h"
 #include "game/gameplay/canvasParticles.h"
+#include "game/services/StoreServices.h"
 #include "game/studio/levelCompleteScreen.h"
 
 namespace content {
@@ -450,6 +451,9 @@ void buildLevelCompleteScreen(GameplaySceneContext& ctx) {
 
     screen.levelCompleteScreen_canvasGroup = &group;
     screen.mainCanvas = main;
+    screen.showRateUsPanel = [] {
+        if (auto* r = game::rateusPanel::instance.get()) r->showRateUsPanel();
+    };
     // The finished drawing: the level carrier when the scene has one, else the rect that
     // holds the placed level (the level canvas itself always covers the screen).
     if (auto* carrier = game::dontDestroyLevelScript::instance.get()) screen.dontDestroyCanvasLevel = &carrier->gameObject();

@@ -1,5 +1,8 @@
 #include "content/scenes/PersistentManagers.h"
 
+#include "content/ads/AdServices.h"
+#include "content/ads/StoreServicePanels.h"
+
 #include "content/ui/Palette.h"
 #include "content/ui/UiBuilder.h"
 #include "engine/audio/AudioSource.h"
@@ -87,6 +90,8 @@ void ensurePersistentManagers(eng::Scene& scene) {
     if (!game::dontDestroyScript::instance) buildWallet(scene);
     if (!game::SoundManager::Instance) buildSound(scene);
     if (!game::RemoteSettingLoader::Instance) scene.create("RemoteSettingLoader").add<game::RemoteSettingLoader>();
+    ensureAdServices(scene);
+    ensureStoreServices(scene);
 }
 
 }  // namespace content

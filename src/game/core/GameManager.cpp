@@ -57,7 +57,7 @@ void GameManager::resetStatics() {
     penToOpenForColorBook_index = -1;
     isRewardedVideoForPenUnlock = false;
     penToOpenOnReward = nullptr;
-    isRewardedForVipClient = rewardForInGameItem = false;
+    isRewardedForVipClient = rewardForInGameItem = isVipClient = false;
     itemToUnlockedName.clear();
     itemToUnlockedIndex_sketchColor = itemToUnlockedIndex_spray = itemToUnlockedIndex_spunch = 0;
     isShopRewardedVideoWatch = rewardFor500Cash = hintBtnClick = false;

@@ -54,6 +54,8 @@ public:
     static inline bool isRewardedVideoForPenUnlock = false;
     static inline eng::Ref<eng::GameObject> penToOpenOnReward;
     static inline bool isRewardedForVipClient = false;
+    static inline bool isVipClient = false;
+    static inline bool isSketchAd = false;
     static inline bool rewardForInGameItem = false;
     static inline std::string itemToUnlockedName;
     static inline int itemToUnlockedIndex_sketchColor = 0;

@@ -61,6 +61,7 @@ inline constexpr const char* emojiPuzzleLevel = "emojiPuzzleLevel";
 // Remote tests, routing, review
 inline constexpr const char* directGameplay = "directGameplay";
 inline constexpr const char* ForceWorking = "ForceWorking";
+inline constexpr const char* AdFirstTest = "AdFirstTest";
 inline constexpr const char* adsABTestTimer = "adsABTestTimer";
 inline constexpr const char* ZavrelRateUs = "ZavrelRateUs";
 // Studio decor

@@ -15,6 +15,8 @@ namespace game {
 class GlobalScript {
 public:
     static inline bool isSceneLoaded = false;
+    // The in-game ad counter asked for a timer-paced interstitial.
+    static inline bool isInGame = false;
 };
 
 class cutSceneScript : public eng::Component {
