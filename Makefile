@@ -95,7 +95,9 @@ soak: deps
 	cmake --build --preset release -j $(JOBS)
 	cmake --preset dev >/dev/null
 	cmake --build --preset dev -j $(JOBS)
-	TS_KILL_POINTS=all ./build/release/test_e2e --gtest_filter='SaveSafetyE2E.AKill*' | grep -E "kill at commit|PASSED|FAILED"
+	@mkdir -p out/soak
+	@TS_KILL_POINTS=all ./build/release/test_e2e --gtest_filter='SaveSafetyE2E.AKill*' >out/soak/kill-at-commit.log 2>&1; \
+	  status=$$?; grep -E "kill at commit|killed after|resumed:" out/soak/kill-at-commit.log; exit $$status
 	python3 scripts/soak/random_kills.py build/release/tattoo-studio $(SOAK_KILLS)
 	JOBS=$(JOBS) python3 scripts/soak/mutate_levels.py build/dev/level_check assets/levels $(SOAK_MUTANTS)
 	python3 scripts/soak/long_run.py sanitizer build/dev/tattoo-studio $(SOAK_DAYS)

@@ -84,7 +84,7 @@ void GameplayScript::clearCurrentData() {
     // 1. Back over a step whose colour is still awaited.
     if (auto* s = stepAt(currentStepIndexPainting); s && highlighterShown(*s)) {
         if (currentStepIndexPainting != 0 && blobsOf(*s) == 0) {
-            stopHighlighter(s->colorHighlighter.get(), 0.1f);
+            paint_.stopHighlighter(s->colorHighlighter.get(), 0.1f);
             show(s->solidImage.get(), false);
             showRef(s->colorHighlighter, false);
             show(s->maskImage.get(), false);
@@ -104,7 +104,7 @@ void GameplayScript::clearCurrentData() {
         show(s->actualPNG.get(), false);
         show(s->actualPNG_fill.get(), false);
         hideTips();
-        blinkHighlighter(s->colorHighlighter.get());
+        paint_.blinkHighlighter(s->colorHighlighter.get());
         if (pen) {
             pen->cancelThePaintingFun();
             pen->circlePositions_painting.clear();
@@ -116,7 +116,7 @@ void GameplayScript::clearCurrentData() {
         }
         assignColorToBtns();
         eng::Ref<GameplayScript> self(this);
-        slideColorsPanelIn([self] {
+        paint_.slideColorsPanelIn([self] {
             GameplayScript* g = self.get();
             if (!g) return;
             if (auto* u = g->undoBtn.get()) u->setInteractable(true);
@@ -163,7 +163,7 @@ void GameplayScript::undoSketch() {
         if (!lv.myPainting.empty() && currentStepIndexPainting < static_cast<int>(lv.myPainting.size())) {
             auto& step = lv.myPainting[currentStepIndexPainting];
             if (auto* h = step.colorHighlighter.get()) {
-                stopHighlighter(h, 0.1f);
+                paint_.stopHighlighter(h, 0.1f);
                 h->gameObject().setActive(false);
             }
         }
@@ -176,7 +176,7 @@ void GameplayScript::undoSketch() {
     }
     for (auto* mk : {sp.startPoint.get(), sp.endPoint.get()})
         if (mk) {
-            setMarkerTrigger(mk, false);
+            sketch_.setMarkerTrigger(mk, false);
             mk->setActive(false);
         }
 
@@ -185,7 +185,7 @@ void GameplayScript::undoSketch() {
         GameplayScript* g = self.get();
         if (!g) return;
         if (auto* pen = g->DrawingPen.get()) pen->setActive(true);
-        g->movePenToSplinePose(0.25f, [self, resetProgressOnArrive] {
+        g->sketchStage().movePenToSplinePose(0.25f, [self, resetProgressOnArrive] {
             GameplayScript* g = self.get();
             LevelsManager* m = g ? g->manager() : nullptr;
             if (!m) return;
@@ -211,10 +211,10 @@ void GameplayScript::undoSketch() {
         if (auto* st = s.startPoint.get()) st->setActive(true);
         if (auto* e = s.endPoint.get()) {
             e->setActive(false);
-            setMarkerTrigger(e, false);
+            sketch_.setMarkerTrigger(e, false);
         }
-        showCurrentPath();
-        zoomLevelTo(s.zoomPosition, s.zoomScale, 0.25f, [self] {
+        sketch_.showCurrentPath();
+        sketch_.zoomLevelTo(s.zoomPosition, s.zoomScale, 0.25f, [self] {
             if (auto* g = self.get())
                 if (auto* u = g->undoBtn.get()) u->setInteractable(true);
         });
