@@ -150,7 +150,8 @@ async function main() {
     // 4: the test's own touches, on the scene the saved game opens (no autoplay): the
     // settings button sits at the top-left corner of the studio and the drawing scene alike.
     log = watchConsole(page);
-    await page.goto(base + '?log-scenes', { waitUntil: 'load' });
+    // Without ads, so the returning player's welcome ad does not cover the scene.
+    await page.goto(base + '?log-scenes&ads=none', { waitUntil: 'load' });
     await log.wait(new RegExp(`^scene: (${HUB}|${DRAWING})`), 60000);
     await sleep(4000);
     const client = await page.target().createCDPSession();

@@ -18,7 +18,6 @@
 
 namespace content {
 
-namespace ui = content::ui;
 using eng::GameObject;
 
 game::SpacialLevelScripts& buildSpecialLevelPopUp(GameObject& root) {
