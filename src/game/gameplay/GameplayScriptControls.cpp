@@ -9,7 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/platform/Prefs.h"
-#include "engine/platform/Screenshot.h"
+#include "engine/platform/Photos.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -21,6 +21,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toast.h"
 #include "engine/ui/UiTweens.h"
 #include "game/ads/AdsManager.h"
 #include "game/core/GameManager.h"
@@ -144,12 +145,15 @@ void GameplayScript::showLevelCompleteTuto_3rdCase() {
 }
 
 void GameplayScript::captureTheScreenshot() {
-    // The picture is taken before the flash shows, so the flash is not in it. It is kept
-    // beside the saved game (or in the working folder when the save lives in memory).
+    // The picture is taken before the flash shows, so the flash is not in it. It goes to the
+    // desktop's pictures folder, or beside the saved game (the working folder when the save
+    // lives in memory); a short message says where.
     const std::string& save = eng::Prefs::store().path();
-    std::string dir = save.empty() ? std::string("screenshots") : save.substr(0, save.find_last_of('/') + 1) + "screenshots";
-    eng::Screenshot::save(dir + "/tattoo-day" + std::to_string(dayNumber()) + "-" +
-                          std::to_string(static_cast<long long>(eng::Time::time() * 1000)) + ".png");
+    std::string saveDir = save.empty() ? std::string() : save.substr(0, save.find_last_of('/') + 1);
+    std::string photo = eng::Photos::save("tattoo-day" + std::to_string(dayNumber()) + "-" +
+                                              std::to_string(static_cast<long long>(eng::Time::time() * 1000)) + ".png",
+                                          saveDir);
+    eng::Toast::show(photo.empty() ? "The photo could not be saved" : "Photo saved in " + eng::Photos::shown(eng::Photos::folder(saveDir)));
     show(flashImage.get(), true);
     if (eng::GameObject* flash = flashImage.get())
         if (auto* img = flash->get<eng::Image>()) {
