@@ -3,9 +3,11 @@
 #   make test   install what is missing, build (release and sanitizer builds) and run every test
 #   make soak   the long probes of the saved game and the level reader (see README)
 #   make fuzz   each libFuzzer target for FUZZ_SECONDS (default 300)
-.PHONY: play test build deps bench clean soak fuzz fuzz-build
+.PHONY: play test build deps bench clean soak fuzz fuzz-build install uninstall web web-serve test-web
 
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
+APP_ID := org.tattoostudio.TattooStudio
 SHOTS ?= out/screenshots
 
 deps:
@@ -33,6 +35,34 @@ test: deps
 	ctest --preset dev -j $(JOBS)
 	$(MAKE) fuzz-build
 	ctest --preset fuzz -j $(JOBS)
+	./scripts/test-web.sh
+
+# The browser build: build/web/ holds what a browser loads; its transferred size is printed.
+web: build
+	./scripts/build-web.sh
+
+# Serves build/web/ on this machine (WEB_HOST=0.0.0.0 to reach it from a phone on the LAN).
+WEB_HOST ?= 127.0.0.1
+WEB_PORT ?= 8080
+web-serve: web
+	@echo "Serving build/web on http://$(WEB_HOST):$(WEB_PORT)/ (Ctrl-C stops)"
+	cd build/web && python3 -m http.server $(WEB_PORT) --bind $(WEB_HOST)
+
+# Plays the browser build in headless Chromium by touch (skips when Chromium or Emscripten is missing).
+test-web: build
+	./scripts/test-web.sh
+
+# The desktop install (PREFIX, DESTDIR as usual); the game finds its data beside its binary.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install build/release --prefix "$(PREFIX)"
+
+uninstall:
+	rm -f "$(DESTDIR)$(PREFIX)/bin/tattoo-studio"
+	rm -rf "$(DESTDIR)$(PREFIX)/share/tattoo-studio"
+	rm -f "$(DESTDIR)$(PREFIX)/share/applications/$(APP_ID).desktop"
+	rm -f "$(DESTDIR)$(PREFIX)/share/metainfo/$(APP_ID).metainfo.xml"
+	rm -f "$(DESTDIR)$(PREFIX)"/share/icons/hicolor/*/apps/$(APP_ID).png
+	rm -f "$(DESTDIR)$(PREFIX)/share/icons/hicolor/scalable/apps/$(APP_ID).svg"
 
 fuzz-build: deps
 	cmake --preset fuzz >/dev/null
@@ -65,7 +95,9 @@ soak: deps
 	cmake --build --preset release -j $(JOBS)
 	cmake --preset dev >/dev/null
 	cmake --build --preset dev -j $(JOBS)
-	TS_KILL_POINTS=all ./build/release/test_e2e --gtest_filter='SaveSafetyE2E.AKill*' | grep -E "kill at commit|PASSED|FAILED"
+	@mkdir -p out/soak
+	@TS_KILL_POINTS=all ./build/release/test_e2e --gtest_filter='SaveSafetyE2E.AKill*' >out/soak/kill-at-commit.log 2>&1; \
+	  status=$$?; grep -E "kill at commit|killed after|resumed:" out/soak/kill-at-commit.log; exit $$status
 	python3 scripts/soak/random_kills.py build/release/tattoo-studio $(SOAK_KILLS)
 	JOBS=$(JOBS) python3 scripts/soak/mutate_levels.py build/dev/level_check assets/levels $(SOAK_MUTANTS)
 	python3 scripts/soak/long_run.py sanitizer build/dev/tattoo-studio $(SOAK_DAYS)

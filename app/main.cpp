@@ -4,6 +4,17 @@
 #include "game/CommandLine.h"
 #include "game/GameApp.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "engine/platform/Input.h"
+
+// The page's back (a browser history step) presses the phone's back button.
+extern "C" EMSCRIPTEN_KEEPALIVE void ts_back() {
+    if (eng::Input* input = eng::Input::current()) input->injectBack();
+}
+#endif
+
 int main(int argc, char** argv) {
     app::ParseResult parsed = app::parseCommandLine(argc, argv);
     if (!parsed.error.empty()) {

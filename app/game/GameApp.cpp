@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <thread>
 
 #include "engine/assets/AtlasCache.h"
 #include "engine/audio/AudioDevice.h"
@@ -19,7 +18,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/DataPaths.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/MainLoop.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/PrefsStore.h"
 #include "engine/platform/ProfileLock.h"
@@ -98,6 +99,46 @@ private:
     int count_ = 0;
 };
 
+// One run of the game: the engine and its services, in the order they are made (and
+// destroyed in reverse).
+struct Session {
+    explicit Session(const Options& options) : o(options) {}
+
+    bool over() const {
+        bool daysDone = o.days && eng::Prefs::getInt(game::keys::topLevelNumber) >= *o.days;
+        bool timeUp = o.seconds && eng::Time::time() >= *o.seconds - 1e-6;
+        return engine->quitRequested() || timeUp || daysDone || (o.firstFrame && framesRun > 0);
+    }
+
+    // What is printed and closed when the run is over, however its frames were driven.
+    void finish() {
+        double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        if (o.autoplay)
+            std::printf("autoplay: days=%d game_seconds=%.1f wall_seconds=%.2f\n",
+                        eng::Prefs::getInt(game::keys::topLevelNumber), eng::Time::time(), wall);
+        if (o.dumpPrefs) std::printf("%s\n", prefsAsJson().c_str());
+        if (killAfter >= 0)
+            std::printf("prefs commits: %llu\n", static_cast<unsigned long long>(eng::Prefs::store().commitCount()));
+        std::fflush(stdout);
+        engine->scenes().unloadAll();
+        eng::AudioDevice::shutdown();
+    }
+
+    Options o;
+    long killAfter = -1;
+    std::unique_ptr<eng::Engine> engine;
+    std::unique_ptr<eng::AtlasCache> atlas;
+    std::unique_ptr<eng::Input> input;
+    std::unique_ptr<eng::Window> window;
+    std::unique_ptr<eng::SdlRenderer> renderer;
+    std::unique_ptr<eng::RenderSystem> render;
+    std::unique_ptr<eng::EventSystem> events;
+    std::unique_ptr<ShotTaker> shots;
+    std::unique_ptr<Autoplay> autoplay;
+    std::chrono::steady_clock::time_point wallStart;
+    long long framesRun = 0;
+};
+
 }  // namespace
 
 bool applySetPrefs(const std::vector<std::pair<std::string, std::string>>& prefs) {
@@ -162,31 +203,34 @@ int runGame(const Options& o) {
 
     if (o.seed) eng::Random::seed(*o.seed);
     configureServices(o, profile);
-    eng::Engine engine;
+    // Everything the frames use lives in one session on the heap: in a browser this
+    // function gives control back to the page before the first frame, and its stack with it.
+    auto session = std::make_unique<Session>(o);
+    Session& s = *session;
+    s.killAfter = killAfter;
+    s.engine = std::make_unique<eng::Engine>();
     eng::AudioDevice::init(o.headless);
-    eng::AudioDevice::hookInto(engine);
+    eng::AudioDevice::hookInto(*s.engine);
     // Values a locked save could not take yet are written as soon as it can.
-    engine.addHook(eng::Phase::EndOfFrame, [] { eng::Prefs::store().retryPending(); });
+    s.engine->addHook(eng::Phase::EndOfFrame, [] { eng::Prefs::store().retryPending(); });
 
-    auto atlas = eng::AtlasCache::open(TS_ASSET_DIR, TS_ASSET_CACHE);
+    s.atlas = eng::AtlasCache::open(eng::DataPaths::get().assets, eng::DataPaths::get().assetCache);
 
-    eng::Input input;
-    std::unique_ptr<eng::Window> window;
-    std::unique_ptr<eng::SdlRenderer> renderer;
+    s.input = std::make_unique<eng::Input>();
     bool headless = o.headless;
     if (!headless) {
-        window = std::make_unique<eng::Window>(input);
-        if (window->isOpen()) renderer = eng::SdlRenderer::forWindow(window->sdlWindow());
-        if (!renderer) {
+        s.window = std::make_unique<eng::Window>(*s.input);
+        if (s.window->isOpen()) s.renderer = eng::SdlRenderer::forWindow(s.window->sdlWindow());
+        if (!s.renderer) {
             eng::Log::warning("no window could be opened; running headless");
-            window.reset();
+            s.window.reset();
             headless = true;
         }
     }
-    eng::RenderSystem render(renderer.get(), atlas.get());
-    eng::EventSystem events;
+    s.render = std::make_unique<eng::RenderSystem>(s.renderer.get(), s.atlas.get());
+    s.events = std::make_unique<eng::EventSystem>();
     eng::PhysicsWorld::get();
-    events.addWorldRaycaster(eng::PhysicsWorld::pointerRaycaster());
+    s.events->addWorldRaycaster(eng::PhysicsWorld::pointerRaycaster());
 
     content::registerAll();
     const std::string firstScene = o.startScene.empty() ? std::string(game::scenes::Splash) : o.startScene;
@@ -196,59 +240,46 @@ int runGame(const Options& o) {
         return 2;
     }
 
-    std::unique_ptr<ShotTaker> shots;
-    if (!o.screenshots.empty()) shots = std::make_unique<ShotTaker>(o.screenshots, o.shotEvery);
-    engine.scenes().onSceneLoaded([&](const std::string& name) {
-        if (o.logScenes) {
+    if (!s.o.screenshots.empty()) s.shots = std::make_unique<ShotTaker>(s.o.screenshots, s.o.shotEvery);
+    Session* sp = &s;
+    s.engine->scenes().onSceneLoaded([sp](const std::string& name) {
+        if (sp->o.logScenes) {
             std::printf("scene: %s\n", name.c_str());
             std::fflush(stdout);
         }
-        if (shots) shots->sceneLoaded(name);
+        if (sp->shots) sp->shots->sceneLoaded(name);
     });
 
-    std::unique_ptr<Autoplay> autoplay;
-    if (o.autoplay) autoplay = std::make_unique<Autoplay>(input, o.seed.value_or(0));
+    if (s.o.autoplay) s.autoplay = std::make_unique<Autoplay>(*s.input, o.seed.value_or(0));
 
-    auto wallStart = std::chrono::steady_clock::now();
-    engine.scenes().loadSceneNow(firstScene);
-
-    auto daysDone = [&] { return o.days && eng::Prefs::getInt(game::keys::topLevelNumber) >= *o.days; };
-    auto timeUp = [&] { return o.seconds && eng::Time::time() >= *o.seconds - 1e-6; };
+    s.wallStart = std::chrono::steady_clock::now();
+    s.engine->scenes().loadSceneNow(firstScene);
 
     if (headless) {
-        while (!engine.quitRequested() && !timeUp() && !daysDone()) {
-            if (autoplay) autoplay->tick();
-            engine.step();
-            if (shots) shots->tick();
-            if (o.firstFrame) break;
+        while (!s.over()) {
+            if (s.autoplay) s.autoplay->tick();
+            s.engine->step();
+            ++s.framesRun;
+            if (s.shots) s.shots->tick();
         }
-    } else {
-        auto last = std::chrono::steady_clock::now();
-        while (!engine.quitRequested() && !timeUp() && !daysDone()) {
-            auto now = std::chrono::steady_clock::now();
-            float dt = std::chrono::duration<float>(now - last).count();
-            last = now;
-            if (autoplay) autoplay->tick();
-            engine.step(dt);
-            if (shots) shots->tick();
-            if (o.firstFrame) break;
-            // Keep to the target frame rate when the display does not (no vsync).
-            int fps = eng::Time::targetFrameRate() > 0 ? eng::Time::targetFrameRate() : 60;
-            auto frameEnd = now + std::chrono::microseconds(1000000 / fps);
-            if (std::chrono::steady_clock::now() < frameEnd) std::this_thread::sleep_until(frameEnd);
-        }
+        s.finish();
+        return 0;
     }
-
-    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    if (o.autoplay)
-        std::printf("autoplay: days=%d game_seconds=%.1f wall_seconds=%.2f\n",
-                    eng::Prefs::getInt(game::keys::topLevelNumber), eng::Time::time(), wall);
-    if (o.dumpPrefs) std::printf("%s\n", prefsAsJson().c_str());
-    if (killAfter >= 0)
-        std::printf("prefs commits: %llu\n", static_cast<unsigned long long>(eng::Prefs::store().commitCount()));
-    std::fflush(stdout);
-    engine.scenes().unloadAll();
-    eng::AudioDevice::shutdown();
+    // On the desktop run() returns when the loop ends and the session goes with this
+    // function; in a browser it never returns and the session lives as long as the page.
+    eng::MainLoop::run(
+        [sp](float dt) {
+            if (sp->over()) return false;
+            if (sp->autoplay) sp->autoplay->tick();
+            sp->engine->step(dt);
+            ++sp->framesRun;
+            if (sp->shots) sp->shots->tick();
+            return true;
+        },
+        [sp] { sp->finish(); });
+#ifdef __EMSCRIPTEN__
+    session.release();
+#endif
     return 0;
 }
 

@@ -6,6 +6,7 @@
 #include "content/scenes/GameplaySceneBuilder.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/shops/ShopBuilders.h"
+#include "engine/platform/DataPaths.h"
 #include "engine/core/Scene.h"
 #include "game/core/SceneNames.h"
 
@@ -24,7 +25,7 @@ void registerAll() {
     SceneManager::registerScene(s::MixEmojieFindMatch, emoji::buildFindEmojiScene);
     SceneManager::registerScene(s::PuzzleEmoji, emoji::buildPuzzleEmojiScene);
     SceneManager::registerScene(s::LevelSelection, shops::buildLevelSelectionScene);
-    registerGameplayScene(std::string(TS_ASSET_DIR) + "/levels");
+    registerGameplayScene(eng::DataPaths::get().assets + "/levels");
 }
 
 }  // namespace content

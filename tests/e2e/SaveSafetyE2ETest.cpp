@@ -120,7 +120,13 @@ TEST(SaveSafetyE2E, AKillRightAfterAnyCommitResumesToTheSameSavedGame) {
     if (which && std::string(which) == "all") {
         for (long k = 1; k <= commits; ++k) points.push_back(k);
     } else {
-        constexpr long kSample = 8;  // spread over the run, first and last included
+        // Spread over the run, first and last included; the sanitizer build plays about ten
+        // times slower, and the release build runs the wider sample.
+#if defined(__SANITIZE_ADDRESS__)
+        constexpr long kSample = 2;
+#else
+        constexpr long kSample = 8;
+#endif
         for (long i = 0; i < kSample; ++i) points.push_back(1 + i * (commits - 1) / (kSample - 1));
     }
 

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -18,6 +19,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Prefs.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toast.h"
 #include "engine/platform/PrefsStore.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/render/RenderSystem.h"
@@ -85,20 +88,53 @@ TEST_F(Screens, SplashLoadingAndSettings) {
     shot("settings");
 }
 
-TEST_F(Screens, PhotoOfTheTattooIsKeptBesideTheSave) {
-    auto dir = std::filesystem::temp_directory_path() / ("ts-photo-" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir);
-    eng::Prefs::install(eng::PrefsStore::open(dir.string()));
-    engine.scenes().loadSceneNow(game::scenes::Gameplay);
-    engine.runFor(1.0f);
-    ASSERT_TRUE(game::GameplayScript::instance);
-    game::GameplayScript::instance->captureTheScreenshot();
-    size_t photos = 0;
-    for (auto& e : std::filesystem::directory_iterator(dir / "screenshots"))
-        if (e.path().extension() == ".png") ++photos;
-    EXPECT_EQ(photos, 1u);
-    eng::Prefs::install(nullptr);
-    std::filesystem::remove_all(dir);
+TEST_F(Screens, PhotoGoesToThePicturesFolderOrBesideTheSaveWithAMessage) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("ts-photo-" + std::to_string(getpid()));
+    struct Case {
+        const char* what;
+        std::string userDirs;  // the desktop's user-dirs.dirs; empty: none
+        fs::path expected;
+    };
+    const Case cases[] = {
+        {"pictures folder set", "XDG_PICTURES_DIR=\"" + (dir / "Pics").string() + "\"\n",
+         dir / "Pics" / "Tattoo Studio"},
+        {"no pictures folder", "", dir / "save" / "screenshots"},
+        {"pictures folder is home itself", "XDG_PICTURES_DIR=\"$HOME/\"\n", dir / "save" / "screenshots"},
+    };
+    const char* oldConfig = std::getenv("XDG_CONFIG_HOME");
+    const std::string keepConfig = oldConfig ? oldConfig : "";
+    for (const Case& c : cases) {
+        fs::remove_all(dir);
+        fs::create_directories(dir / "config");
+        if (!c.userDirs.empty()) std::ofstream(dir / "config" / "user-dirs.dirs") << c.userDirs;
+        setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+        unsetenv("XDG_PICTURES_DIR");
+        eng::Prefs::install(eng::PrefsStore::open((dir / "save").string()));
+        engine.scenes().loadSceneNow(game::scenes::Gameplay);
+        engine.runFor(1.0f);
+        ASSERT_TRUE(game::GameplayScript::instance) << c.what;
+        game::GameplayScript::instance->captureTheScreenshot();
+        size_t photos = 0;
+        std::error_code ec;
+        for (auto& e : fs::directory_iterator(c.expected, ec))
+            if (e.path().extension() == ".png") ++photos;
+        EXPECT_EQ(photos, 1u) << c.what;
+        // The player is told where it went, and the message goes away by itself.
+        eng::GameObject* toast = engine.scenes().activeScene()->find(eng::Toast::kObjectName);
+        ASSERT_TRUE(toast) << c.what;
+        auto* text = toast->getInChildren<eng::Text>();
+        ASSERT_TRUE(text) << c.what;
+        EXPECT_NE(text->text().find(c.expected.string()), std::string::npos) << c.what << ": " << text->text();
+        engine.runFor(0.5f);
+        if (&c == &cases[0]) shot("photo_message");
+        engine.runFor(3.0f);
+        EXPECT_FALSE(engine.scenes().activeScene()->find(eng::Toast::kObjectName)) << c.what;
+        eng::Prefs::install(nullptr);
+    }
+    if (oldConfig) setenv("XDG_CONFIG_HOME", keepConfig.c_str(), 1);
+    else unsetenv("XDG_CONFIG_HOME");
+    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "content/characters/CustomerTable.h"
 #include "content/characters/StudioLayout.h"
 #include "content/characters/TattooPictures.h"
+#include "engine/platform/DataPaths.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/core/GameObject.h"
@@ -267,7 +268,7 @@ void registerCustomerTemplates() {
     static bool done = false;
     if (done) return;
     done = true;
-    CustomerTable::loadFrom(std::string(TS_ASSET_DIR) + "/data/customers.json");
+    CustomerTable::loadFrom(eng::DataPaths::get().assets + "/data/customers.json");
     const std::vector<CustomerLook>& looks = CustomerTable::current();
     for (size_t i = 0; i < looks.size(); ++i)
         eng::Resources::registerTemplate("Tatto Characters/" + std::to_string(i), [i](eng::GameObject& root) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/platform/DataPaths.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
@@ -44,7 +45,7 @@ void addArt(eng::GameObject& parent, const std::string& name, PictureKeeper& kee
 }  // namespace
 
 eng::GameObject* buildPaintedTattoo(eng::GameObject& parent, game::LevelFolder folder, int index, float side) {
-    const std::string path = game::LevelCatalog::levelPath(std::string(TS_ASSET_DIR) + "/levels", folder, index);
+    const std::string path = game::LevelCatalog::levelPath(eng::DataPaths::get().assets + "/levels", folder, index);
     game::LevelLoadResult r = game::LevelFile::load(path);
     if (!r.ok()) {
         eng::Log::warning("studio: cannot show the finished tattoo of " + path + ": " + r.error);

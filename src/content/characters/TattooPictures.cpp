@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/platform/DataPaths.h"
 #include "engine/assets/AtlasCache.h"
 #include "engine/assets/SvgRasterizer.h"
 #include "engine/core/Log.h"
@@ -16,7 +17,7 @@ namespace {
 
 constexpr float kPictureScale = 0.6f;  // a 400-unit level becomes a 240 px picture
 
-std::string levelsDir() { return std::string(TS_ASSET_DIR) + "/levels"; }
+std::string levelsDir() { return eng::DataPaths::get().assets + "/levels"; }
 
 struct Cache {
     bool scanned = false;

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/platform/DataPaths.h"
 #include "engine/assets/AtlasCache.h"
 #include "engine/assets/FontLibrary.h"
 #include "engine/core/Log.h"
@@ -40,7 +41,7 @@ State& state() {
 void load(State& s) {
     if (s.loaded) return;
     s.loaded = true;
-    const std::string dir = std::string(TS_ASSET_DIR) + "/emoji/";
+    const std::string dir = eng::DataPaths::get().assets + "/emoji/";
     std::vector<std::string> problems;
     std::string list = readFile(dir + "emoji.json");
     if (list.empty()) eng::Log::warning("emoji: " + dir + "emoji.json is missing; the emoji games have no emoji");
@@ -105,7 +106,7 @@ eng::Bitmap standIn(int number, int size) {
 
 void loadGlyphs(State& s, eng::AtlasCache& atlas) {
     const int size = s.catalog.glyphSize();
-    const std::string cache = TS_ASSET_CACHE;
+    const std::string cache = eng::DataPaths::get().assetCache;
     std::optional<eng::Bitmap> sheet = eng::Bitmap::loadPng(cache + "/emoji_glyphs.png");
     nlohmann::json index = nlohmann::json::parse(readFile(cache + "/emoji_glyphs.json"), nullptr, false);
     bool haveSheet = sheet && !index.is_discarded() && index.is_object() && index.contains("glyphs") &&

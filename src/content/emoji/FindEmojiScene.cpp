@@ -5,6 +5,7 @@
 
 #include "content/emoji/EmojiArt.h"
 #include "content/emoji/EmojiOverlayBuilder.h"
+#include "content/scenes/SpecialLevelPopUp.h"
 #include "content/scenes/SettingsPanelBuilder.h"
 #include "content/ui/Palette.h"
 #include "content/ui/UiBuilder.h"
@@ -291,6 +292,7 @@ void buildFindEmojiScene(eng::Scene& scene) {
     countdown.setActive(false);
     c.startCountdown = countdown;
 
+    buildSpecialLevelPopUp(root);
     buildSettingsPanel(root);
 }
 

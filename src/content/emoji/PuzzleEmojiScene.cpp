@@ -13,6 +13,7 @@
 #include "content/scenes/SettingsPanelBuilder.h"
 #include "content/ui/Palette.h"
 #include "content/ui/UiBuilder.h"
+#include "engine/platform/DataPaths.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/core/Engine.h"
@@ -52,7 +53,7 @@ std::vector<game::PuzzleLevelData>& levels() {
     if (loaded) return list;
     loaded = true;
     namespace fs = std::filesystem;
-    const fs::path dir = fs::path(TS_ASSET_DIR) / "emoji" / "puzzles";
+    const fs::path dir = fs::path(eng::DataPaths::get().assets) / "emoji" / "puzzles";
     std::vector<fs::path> files;
     std::error_code ec;
     for (auto& e : fs::directory_iterator(dir, ec))

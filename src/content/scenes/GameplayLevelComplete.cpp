@@ -34,6 +34,7 @@
 #include "game/emoji/EmojiTextShowScripts.h"
 #include "game/gameplay/GameplayScript.h"
 #include "game/studio/MultiplierMeter.h"
+#include "game/gameplay/canvasParticles.h"
 #include "game/services/StoreServices.h"
 #include "game/studio/levelCompleteScreen.h"
 
@@ -439,6 +440,14 @@ void buildLevelCompleteScreen(GameplaySceneContext& ctx) {
     buildMeter(root, screen);
     buildClaimScreen(root, screen);
     buildFlagsPanel(screens, screen);
+
+    // Opening the screen bursts the celebration confetti (the carried-over particles).
+    auto& opening = root.add<eng::Animator>();
+    opening.addState("open", 0.5f);
+    opening.addEvent("open", 0.1f, [] {
+        if (auto* cp = game::canvasParticles::instance.get()) cp->showLevelCompleteParticles();
+    });
+    opening.setDefaultState("open");
 
     screen.levelCompleteScreen_canvasGroup = &group;
     screen.mainCanvas = main;

@@ -34,6 +34,7 @@
 #include "game/gameplay/FitCamera2D.h"
 #include "game/gameplay/GameplayScript.h"
 #include "game/gameplay/ShakeCamera.h"
+#include "game/gameplay/GuiDrag.h"
 #include "game/gameplay/canvasParticles.h"
 #include "game/gameplay/draggableScript.h"
 #include "game/gameplay/sketchAdScript.h"
@@ -186,6 +187,14 @@ void buildSideReward(GameplaySceneContext& ctx, game::tattoUI& t) {
         t.SpunchForReward.push_back(display("spunch_" + std::to_string(i), "tools/sponge_" + std::to_string(i)));
     auto& label = ui::text(root, "label", "TRY IT!", 34, {-12, -80}, {170, 44}, palette::white);
     label.setOutline(palette::purple, 4);
+
+    // The tile can be picked up and played with; let go, it springs back to its place and
+    // the "TRY IT!" caption (hidden while it is held) comes back.
+    GameObject& home = ui::rect(root, "tileHome", {-12, 20}, {1, 1});
+    auto& drag = tile.add<game::GuiDrag>();
+    drag.Destination = &home;
+    drag.Indicator = &label.gameObject();
+    drag.Canvas = ctx.gameUi.get<eng::Canvas>();
 }
 
 // ---- pain meter ---------------------------------------------------------------------------

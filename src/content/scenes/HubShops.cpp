@@ -7,6 +7,7 @@
 #include "content/ui/ButtonFeel.h"
 #include "content/ui/Palette.h"
 #include "content/ui/UiBuilder.h"
+#include "engine/platform/DataPaths.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/core/Scene.h"
@@ -25,7 +26,7 @@ namespace content {
 
 namespace {
 
-const std::string kAssets = TS_ASSET_DIR;
+std::string assetsDir() { return eng::DataPaths::get().assets; }
 // Narrower than the 170 the side menu slides its buttons out by, so a hidden one is gone
 // even with the menu's margin from the screen's edge.
 constexpr float kButtonWidth = 140;
@@ -35,9 +36,9 @@ void loadTables() {
     static bool loaded = false;
     if (loaded) return;
     loaded = true;
-    game::ToolCatalog::loadFrom(kAssets + "/data/shop_tools.json");
-    game::DecorCatalog::loadFrom(kAssets + "/data/decor.json");
-    game::DayGifts::loadFrom(kAssets + "/data/day_gifts.json");
+    game::ToolCatalog::loadFrom(assetsDir() + "/data/shop_tools.json");
+    game::DecorCatalog::loadFrom(assetsDir() + "/data/decor.json");
+    game::DayGifts::loadFrom(assetsDir() + "/data/day_gifts.json");
 }
 
 eng::GameObject& ownRoom(eng::GameObject& hubCanvas) {
@@ -104,7 +105,7 @@ HubShops addHubShops(HubShopsSetup& setup) {
         };
     panels.hub = setup.hooks;
 
-    game::catalogController& cat = shops::buildCatalogPanel(panelParent, kAssets + "/levels");
+    game::catalogController& cat = shops::buildCatalogPanel(panelParent, assetsDir() + "/levels");
     cat.hub = setup.hooks;
     panels.catalogPanel = cat.gameObject();
 

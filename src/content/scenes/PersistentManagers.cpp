@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
+#include "game/core/BackButton.h"
 #include "game/core/SceneNames.h"
 #include "game/core/dontDestroyScript.h"
 #include "game/services/RemoteSettingLoader.h"
@@ -90,6 +91,7 @@ void ensurePersistentManagers(eng::Scene& scene) {
     if (!game::dontDestroyScript::instance) buildWallet(scene);
     if (!game::SoundManager::Instance) buildSound(scene);
     if (!game::RemoteSettingLoader::Instance) scene.create("RemoteSettingLoader").add<game::RemoteSettingLoader>();
+    if (!game::BackButton::instance) scene.create("BackButton").add<game::BackButton>();
     ensureAdServices(scene);
     ensureStoreServices(scene);
 }

@@ -11,6 +11,7 @@
 #include "content/shops/ShopArt.h"
 #include "content/ui/Palette.h"
 #include "content/ui/UiBuilder.h"
+#include "engine/platform/DataPaths.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/ui/Button.h"
@@ -149,7 +150,7 @@ void buildGallery(GameObject& screens, game::PenShop& shop) {
     scroll.setHorizontal(false);
     shop.complexLevelsContent = content;
 
-    const std::vector<int> levels = complexLevelNumbers(std::string(TS_ASSET_DIR) + "/levels");
+    const std::vector<int> levels = complexLevelNumbers(eng::DataPaths::get().assets + "/levels");
     shop.complexLevelNumbers = levels;
     for (int i = 0; i < static_cast<int>(levels.size()); ++i) {
         const int col = i % 2, row = i / 2;
@@ -180,7 +181,7 @@ void buildGallery(GameObject& screens, game::PenShop& shop) {
 // The level panel: every main level as a bubble, completed ones with their stars, the
 // next one with a twinkling star, the rest behind padlocks.
 void buildLevelPanel(GameObject& screens, game::GameplayScript& g) {
-    const int count = game::LevelCatalog::count(std::string(TS_ASSET_DIR) + "/levels", game::LevelFolder::Main);
+    const int count = game::LevelCatalog::count(eng::DataPaths::get().assets + "/levels", game::LevelFolder::Main);
     GameObject& canvas = ui::fill(screens, "LevelPanal");
     auto& group = canvas.add<eng::CanvasGroup>();
     group.setAlpha(0);

@@ -4,6 +4,7 @@
 
 #include "content/ui/Palette.h"
 #include "content/ui/UiBuilder.h"
+#include "engine/platform/DataPaths.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -12,7 +13,7 @@ namespace content::shops {
 
 std::string art(const std::string& name, const std::string& fallback) {
     std::error_code ec;
-    return std::filesystem::is_regular_file(std::filesystem::path(TS_ASSET_DIR) / (name + ".svg"), ec) ? name
+    return std::filesystem::is_regular_file(std::filesystem::path(eng::DataPaths::get().assets) / (name + ".svg"), ec) ? name
                                                                                                           : fallback;
 }
 

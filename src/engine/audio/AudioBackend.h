@@ -17,6 +17,8 @@ public:
     virtual void stop(int channel) = 0;
     virtual void setGain(int channel, float gain) = 0;
     virtual void setPaused(int channel, bool paused) = 0;
+    // Holds or resumes the whole output (every channel keeps its own paused state).
+    virtual void setOutputPaused(bool) {}
     // Once per frame: release whatever is no longer needed.
     virtual void collect() {}
 };

@@ -33,6 +33,7 @@ struct DeviceState {
     std::unordered_map<std::string, int> playCounts;
     uint32_t nextId = 1;
     float master = 1;
+    bool suspended = false;
 };
 
 // Never destroyed: a game that forgets shutdown() must not close the mixer during static
@@ -72,6 +73,7 @@ void AudioDevice::shutdown() {
     s.backend.reset();
     s.playCounts.clear();
     s.master = 1;
+    s.suspended = false;
 }
 
 bool AudioDevice::isSilent() { return !state().backend; }
@@ -174,9 +176,18 @@ void AudioDevice::setMasterVolume(float volume) {
 
 float AudioDevice::masterVolume() { return state().master; }
 
+void AudioDevice::setSuspended(bool suspended) {
+    DeviceState& s = state();
+    if (s.suspended == suspended) return;
+    s.suspended = suspended;
+    if (s.backend) s.backend->setOutputPaused(suspended);
+}
+
+bool AudioDevice::isSuspended() { return state().suspended; }
+
 void AudioDevice::advance(float unscaledDt) {
     DeviceState& s = state();
-    if (!(unscaledDt > 0)) unscaledDt = 0;  // also NaN
+    if (!(unscaledDt > 0) || s.suspended) unscaledDt = 0;  // also NaN
     for (auto it = s.voices.begin(); it != s.voices.end();) {
         if (!it->paused) {
             it->position += unscaledDt;

@@ -55,6 +55,11 @@ public:
     static void setMasterVolume(float volume);
     static float masterVolume();
 
+    // While suspended (the game is in the background) the output is held and no voice
+    // moves on, so every sound resumes where it was. Voices can still start and stop.
+    static void setSuspended(bool suspended);
+    static bool isSuspended();
+
     static void advance(float unscaledDt);
     // Calls advance with the unscaled delta at the start of every frame of `engine`, so
     // a sound started in a frame is first moved on in the next one. Returns the hook id.

@@ -131,6 +131,8 @@ void MixerBackend::setGain(int channel, float gain) {
     Mix_Volume(channel, mixVolume(gain));
 }
 
+void MixerBackend::setOutputPaused(bool paused) { SDL_PauseAudio(paused ? 1 : 0); }
+
 void MixerBackend::setPaused(int channel, bool paused) {
     if (channel < 0 || channel >= static_cast<int>(channelChunk_.size()) || !channelChunk_[channel]) return;
     if (paused)

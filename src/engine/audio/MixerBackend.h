@@ -23,6 +23,7 @@ public:
     void stop(int channel) override;
     void setGain(int channel, float gain) override;
     void setPaused(int channel, bool paused) override;
+    void setOutputPaused(bool paused) override;
     void collect() override;
 
 private:

@@ -27,9 +27,21 @@ public:
     }
     static bool hasKey(std::string_view key) { return store().hasKey(key); }
 
-    static void setInt(std::string_view key, int value) { store().setInt(key, value); }
-    static void setFloat(std::string_view key, float value) { store().setFloat(key, value); }
-    static void setString(std::string_view key, std::string_view value) { store().setString(key, value); }
+    static void setInt(std::string_view key, int value) {
+        store().setInt(key, value);
+        ++writes_;
+    }
+    static void setFloat(std::string_view key, float value) {
+        store().setFloat(key, value);
+        ++writes_;
+    }
+    static void setString(std::string_view key, std::string_view value) {
+        store().setString(key, value);
+        ++writes_;
+    }
+    // Counts the sets made through Prefs, so a platform whose files need an explicit
+    // flush (a browser's storage) knows when there is something to flush.
+    static unsigned long long writeCount() { return writes_; }
 
     static std::vector<PrefsStore::Entry> all() { return store().all(); }
 
@@ -39,6 +51,9 @@ public:
     static int addCount(std::string_view key, long long delta);
     // Cash-like values: the stored value plus `delta`, held within INT_MIN..INT_MAX.
     static int addSaturated(std::string_view key, long long delta);
+
+private:
+    static inline unsigned long long writes_ = 0;
 };
 
 // Writes made while one of these lives are committed together (see

@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/AppPause.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Screen.h"
 
@@ -51,6 +52,22 @@ void Window::setSize(int width, int height) {
     box_ = Letterbox::fit(static_cast<float>(width_), static_cast<float>(height_));
 }
 
+bool Window::isFullscreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void Window::toggleFullscreen() {
+    if (!window_) return;
+    bool on = !isFullscreen();
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::warning(std::string("window: cannot change full screen: ") + SDL_GetError());
+        return;
+    }
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    setSize(w, h);
+}
+
 void Window::pumpEvents() {
     if (!window_) return;
     SDL_Event e;
@@ -80,11 +97,25 @@ void Window::handleEvent(const SDL_Event& e) {
         if (Engine* engine = Engine::current()) engine->requestQuit();
         break;
     case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
-            setSize(e.window.data1, e.window.data2);
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED: setSize(e.window.data1, e.window.data2); break;
+        // The game holds still while the player is elsewhere (a browser tab hidden counts).
+        case SDL_WINDOWEVENT_FOCUS_LOST: AppPause::set(AppPause::FocusLost, true); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: AppPause::set(AppPause::FocusLost, false); break;
+        case SDL_WINDOWEVENT_MINIMIZED: AppPause::set(AppPause::Minimised, true); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: AppPause::set(AppPause::Minimised, false); break;
+        case SDL_WINDOWEVENT_HIDDEN: AppPause::set(AppPause::Hidden, true); break;
+        case SDL_WINDOWEVENT_SHOWN: AppPause::set(AppPause::Hidden, false); break;
+        default: break;
+        }
         break;
     case SDL_KEYDOWN:
-        if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) input_.injectBack();
+        if (e.key.repeat) break;
+        // Escape (and a phone's own back key) is the phone's back button; F11 full screen.
+        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input_.injectBack();
+        else if (e.key.keysym.sym == SDLK_F11) toggleFullscreen();
         break;
     case SDL_MOUSEBUTTONDOWN:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;

@@ -5,6 +5,8 @@
 // (normalised window coordinates) take the lowest free pointer id. SDL's own
 // mouse-from-touch and touch-from-mouse copies are switched off so nothing arrives twice.
 // A quit event asks the engine to quit. The window installs itself as the input's pump.
+// Escape is the phone's back button (Input::backPressedThisFrame), F11 toggles full
+// screen, and losing focus, minimising or hiding the window pauses the game (AppPause).
 //
 //   eng::Input input;
 //   eng::Window window(input);
@@ -52,6 +54,9 @@ public:
     void pumpEvents();
     // One event; public so tests can feed synthetic events.
     void handleEvent(const SDL_Event& event);
+    // F11 does this: desktop full screen on or off (the play area stays letterboxed).
+    void toggleFullscreen();
+    bool isFullscreen() const;
     // Call after the window changes size outside the event loop.
     void setSize(int width, int height);
 

@@ -52,7 +52,14 @@ bool UiSpace::designToLocal(const RectTransform& rect, Vec2 design, Vec2& local)
 
 bool UiSpace::contains(const RectTransform& rect, Vec2 design) {
     Vec2 local;
-    return designToLocal(rect, design, local) && rect.rect().contains(local);
+    if (!designToLocal(rect, design, local)) return false;
+    // The edges count as inside, with a hair to spare: undoing a scaled transform rounds, so
+    // a touch on the edge of a pulsing button (one hung from its bottom edge, say) would land
+    // in one frame and miss the next, and the release after such a press made no click.
+    constexpr float kEdge = 1e-3f;
+    const Rect r = rect.rect();
+    return local.x >= r.x - kEdge && local.x <= r.x + r.w + kEdge && local.y >= r.y - kEdge &&
+           local.y <= r.y + r.h + kEdge;
 }
 
 }  // namespace eng

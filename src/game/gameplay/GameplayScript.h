@@ -4,10 +4,10 @@
 //
 // Sections (the .cpp files follow them):
 //   GameplayScript.cpp          scene start, level choice and placing, stage start, Next/skip
-//   GameplayScriptSketch.cpp    the sketch: pen, hold button, markers, zoom per spline
-//   GameplayScriptPainting.cpp  colours, painting steps, Next of a step
-//   GameplayScriptCleaning.cpp  spray, sponge, the finish
-//   GameplayScriptControls.cpp  undo, restart, removal done buttons, navigation, gift box
+//   GameplayScriptSketch.cpp    the sketch: pen, hold button, markers, zoom per spline (in SketchStage)
+//   GameplayScriptPainting.cpp  colours, painting steps, Next of a step (the work is in PaintStage)
+//   GameplayScriptCleaning.cpp  spray, sponge, the finish (the work is in CleanStage)
+//   GameplayScriptControls.cpp  undo (in UndoControl), restart, removal done buttons, navigation, gift box
 #pragma once
 
 #include <functional>
@@ -18,6 +18,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/gameplay/CleanStage.h"
+#include "game/gameplay/PaintStage.h"
+#include "game/gameplay/SketchStage.h"
+#include "game/gameplay/UndoControl.h"
 #include "game/gameplay/GameplayHooks.h"
 #include "game/gameplay/LevelsManager.h"
 
@@ -235,23 +239,17 @@ public:
     void sendDesign(const std::string& name);
     void timerInterstitial();
     void playSound(eng::AudioSource* src);
+    // The stages the scene runs in order; each works on the objects above.
+    PaintStage& paintStage() { return paint_; }
+    SketchStage& sketchStage() { return sketch_; }
 
 private:
-    void zoomLevelTo(eng::Vec3 pos, eng::Vec3 scale, float seconds, std::function<void()> onScaled);
-    void popIn(eng::GameObject* marker);
-    void movePenToSplinePose(float seconds, std::function<void()> onArrive);
-    void setMarkerTrigger(eng::GameObject* marker, bool on);
-    void showCurrentPath();
-    void cueNextHold();
+    CleanStage clean_{*this};
+    PaintStage paint_{*this};
+    SketchStage sketch_{*this};
+    UndoControl undo_{*this};
+
     void hideDrawingControls();
-    void placeMarkersOn(LevelsManager::splines& sp, const eng::SplinePath& path);
-    void startDrawingRepeat();
-    void blinkHighlighter(eng::Graphic* g);
-    void stopHighlighter(eng::Graphic* g, float fadeSeconds);
-    void slideColorsPanelIn(std::function<void()> then);
-    void prepareStepForPainting(int stepIndex, bool firstStepOfComplicated);
-    void pickColor(int buttonIndex, eng::Color colour, bool actual);
-    void setPaintingToolsStartable(bool on);
     void undoSketch();
 };
 

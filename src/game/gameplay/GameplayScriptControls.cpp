@@ -9,7 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/platform/Prefs.h"
-#include "engine/platform/Screenshot.h"
+#include "engine/platform/Photos.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -21,6 +21,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toast.h"
 #include "engine/ui/UiTweens.h"
 #include "game/ads/AdsManager.h"
 #include "game/core/GameManager.h"
@@ -46,216 +47,12 @@ void loadThroughLoading(const char* scene) {
     loadingScene::sceneToBeLoaded = scene;
     eng::Engine::get().scenes().loadScene(scenes::Loading);
 }
-void fadeAlpha(eng::GameObject* o, float a, float s) {
-    if (!o) return;
-    if (auto* g = o->get<eng::Graphic>()) fadeGraphic(*g, a, s);
-}
 }  // namespace
 
-// ---- undo ---------------------------------------------------------------------------------------
+// ---- undo (the work is in UndoControl) -----------------------------------------------------
 
-void GameplayScript::clearCurrentData() {
-    LevelsManager* m = manager();
-    if (!m || !m->hasLevel() || m->level().mySplines.empty()) return;
-    auto& lv = m->level();
-    eng::GameObject* firstStart = lv.mySplines[0].startPoint.get();
-    bool firstStartShown = firstStart && firstStart->activeInHierarchy();
-    // The first path not yet started: nothing to take back (the markers serve every path, so
-    // the start marker alone does not tell).
-    if (firstStartShown && mySplineIndex == 0 && splineIndex == 0 && currentStepIndexPainting == 0) return;
-    if (auto* u = undoBtn.get()) u->setInteractable(false);
-    show(nextBtn_painting.get(), false);
-    sendDesign("undo_click");
-    draggableScript* pen = paintingPen.get();
-    auto stepAt = [&](int i) -> LevelsManager::painting* {
-        return i >= 0 && i < static_cast<int>(lv.myPainting.size()) ? &lv.myPainting[i] : nullptr;
-    };
-    auto blobsOf = [](LevelsManager::painting& s) { return s.paintingClones ? s.paintingClones->childCount() : 0; };
-    auto highlighterShown = [](LevelsManager::painting& s) {
-        return s.colorHighlighter && s.colorHighlighter->gameObject().activeInHierarchy();
-    };
-    auto hideTips = [&] {
-        if (!pen) return;
-        showRef(pen->nibParticles_actual, false);
-        showRef(pen->nibParticles_simple, false);
-    };
-
-    // 1. Back over a step whose colour is still awaited.
-    if (auto* s = stepAt(currentStepIndexPainting); s && highlighterShown(*s)) {
-        if (currentStepIndexPainting != 0 && blobsOf(*s) == 0) {
-            stopHighlighter(s->colorHighlighter.get(), 0.1f);
-            show(s->solidImage.get(), false);
-            showRef(s->colorHighlighter, false);
-            show(s->maskImage.get(), false);
-            show(s->actualPNG.get(), false);
-            show(s->actualPNG_fill.get(), false);
-            hideTips();
-            --currentStepIndexPainting;
-        }
-        if (auto* u = undoBtn.get()) u->setInteractable(true);
-    }
-    // 2. Repaint the current step.
-    if (auto* s = stepAt(currentStepIndexPainting); s && blobsOf(*s) > 0) {
-        cancelInvoke("startThePainting");
-        for (auto& c : s->paintingClones->children()) eng::destroy(*c);
-        if (auto* layer = s->paintingClones->get<PaintLayer>(); layer && layer->canvas) layer->canvas->clear();
-        show(s->solidImage.get(), false);
-        show(s->actualPNG.get(), false);
-        show(s->actualPNG_fill.get(), false);
-        hideTips();
-        blinkHighlighter(s->colorHighlighter.get());
-        if (pen) {
-            pen->cancelThePaintingFun();
-            pen->circlePositions_painting.clear();
-            pen->circlePaintingClones = s->paintingClones;
-            eng::Ref<eng::GameObject> penObj(&pen->gameObject());
-            eng::tween::moveLocalX(pen->transform(), -1350, 0.5f).onComplete([penObj] {
-                if (auto* o = penObj.get()) o->setActive(false);
-            });
-        }
-        assignColorToBtns();
-        eng::Ref<GameplayScript> self(this);
-        slideColorsPanelIn([self] {
-            GameplayScript* g = self.get();
-            if (!g) return;
-            if (auto* u = g->undoBtn.get()) u->setInteractable(true);
-            if (auto* t = g->selectTheColor.get()) t->setEnabled(true);
-        });
-        s->paintingColliders = s->paintingColliders_backup;
-        for (auto& c : s->paintingColliders)
-            if (auto* cc = c.get()) cc->setEnabled(false);
-        if (auto* solid = s->solidImage.get())
-            if (auto* img = solid->get<eng::Image>()) img->setColor({250 / 255.0f, 250 / 255.0f, 250 / 255.0f, 1 / 255.0f});
-        show(s->maskImage.get(), false);
-        show(s->actualPNG.get(), false);
-        show(s->actualPNG_fill.get(), false);
-        return;
-    }
-    if (auto* s = stepAt(currentStepIndexPainting); s && highlighterShown(*s) && currentStepIndexPainting != 0) return;
-    undoSketch();
-}
-
-void GameplayScript::undoSketch() {
-    LevelsManager* m = manager();
-    auto& lv = m->level();
-    int count = static_cast<int>(lv.mySplines.size());
-    isSplineEnd = true;
-    if (auto* p = drawingPenScriptOBJ.get()) p->isSketchPenActiveNow = false;
-    setSketchButton(false, false);
-    cancelInvoke("startThePainting");
-    if (mySplineIndex >= count) {
-        // The sketch had ended: take the end back. The pen may still be leaving (it hides
-        // when that move ends); stop it, or it would hide again right after coming back.
-        if (auto* pen = DrawingPen.get()) eng::tween::kill(*pen);
-        mySplineIndex = count - 1;
-        if (auto* r = lv.remainingPartsToShow.get())
-            if (auto* cg = r->get<eng::CanvasGroup>()) eng::tween::fade(*cg, 0.0f, 0.1f);
-        for (auto& r : lv.remainingPartsToShow_sprites)
-            if (auto* rr = r.get()) {
-                if (auto* sr = dynamic_cast<eng::SpriteRenderer*>(rr)) fadeSprite(*sr, 0.0f, 0.1f);
-                else if (auto* g = dynamic_cast<eng::Graphic*>(rr)) fadeGraphic(*g, 0.0f, 0.1f);
-            }
-        show(colorsPanel.get(), false);
-        auto& last = lv.mySplines[mySplineIndex];
-        if (auto* l = last.accurate_line.get()) l->gameObject().setActive(false);
-        if (auto* l = last.splinePath_line.get()) l->gameObject().setActive(true);
-        if (!lv.myPainting.empty() && currentStepIndexPainting < static_cast<int>(lv.myPainting.size())) {
-            auto& step = lv.myPainting[currentStepIndexPainting];
-            if (auto* h = step.colorHighlighter.get()) {
-                stopHighlighter(h, 0.1f);
-                h->gameObject().setActive(false);
-            }
-        }
-    }
-    if (auto* p = drawingPenScriptOBJ.get()) p->resetBoolColliders();
-    auto& sp = lv.mySplines[mySplineIndex];
-    if (auto* s = sp.solidImage_Painting.get()) {
-        fadeAlpha(s, 0.1f, 0.1f);
-        s->setActive(false);
-    }
-    for (auto* mk : {sp.startPoint.get(), sp.endPoint.get()})
-        if (mk) {
-            setMarkerTrigger(mk, false);
-            mk->setActive(false);
-        }
-
-    eng::Ref<GameplayScript> self(this);
-    auto restorePose = [self](bool resetProgressOnArrive) {
-        GameplayScript* g = self.get();
-        if (!g) return;
-        if (auto* pen = g->DrawingPen.get()) pen->setActive(true);
-        g->movePenToSplinePose(0.25f, [self, resetProgressOnArrive] {
-            GameplayScript* g = self.get();
-            LevelsManager* m = g ? g->manager() : nullptr;
-            if (!m) return;
-            auto& sp = m->level().mySplines[g->mySplineIndex];
-            g->isSplineEnd = false;
-            if (auto* p = g->drawingPenScriptOBJ.get()) p->isSketchPenActiveNow = true;
-            g->setSketchButton(true, true);
-            if (resetProgressOnArrive)
-                if (auto* f = g->DrawingPen->get<eng::SplineFollower>()) f->resetProgress();
-            if (auto* pen = g->DrawingPen.get()) pen->transform().setLocalPosition(sp.drawingPenPosition);
-        });
-    };
-    auto redraw = [&](LevelsManager::splines& s) {
-        if (auto* d = s.dottedImage.get()) {
-            d->setActive(true);
-            if (auto* cg = d->get<eng::CanvasGroup>()) eng::tween::fade(*cg, 1.0f, 0.1f);
-            fadeAlpha(d, 1.0f, 0.1f);
-        }
-        if (auto* a = s.actualImage.get()) {
-            fadeAlpha(a, 0.01f, 0.1f);
-            a->setActive(true);
-        }
-        if (auto* st = s.startPoint.get()) st->setActive(true);
-        if (auto* e = s.endPoint.get()) {
-            e->setActive(false);
-            setMarkerTrigger(e, false);
-        }
-        showCurrentPath();
-        zoomLevelTo(s.zoomPosition, s.zoomScale, 0.25f, [self] {
-            if (auto* g = self.get())
-                if (auto* u = g->undoBtn.get()) u->setInteractable(true);
-        });
-    };
-    auto pointFollower = [&](LevelsManager::splines& s) {
-        if (auto* f = DrawingPen ? DrawingPen->get<eng::SplineFollower>() : nullptr) {
-            f->resetProgress();
-            f->setEnabled(false);
-            f->follow = false;
-            if (splineIndex < static_cast<int>(s.splinePath.size())) f->setPath(s.splinePath[splineIndex].get());
-            f->speed = s.splineSpeed;
-        }
-    };
-
-    if (sp.splinePath_line && sp.splinePath_line->positionCount() > 0) {
-        sp.splinePath_line->clearPositions();
-        circlePositions.clear();
-        redraw(sp);
-        pointFollower(sp);
-        restorePose(true);
-        return;
-    }
-    if (auto* d = sp.dottedImage.get()) {
-        eng::Ref<eng::GameObject> ref(d);
-        if (auto* cg = d->get<eng::CanvasGroup>())
-            eng::tween::fade(*cg, 0.0f, 0.1f).onComplete([ref] {
-                if (auto* o = ref.get()) o->setActive(false);
-            });
-    }
-    if (mySplineIndex > 0) --mySplineIndex;
-    splineIndex = 0;
-    auto& prev = lv.mySplines[mySplineIndex];
-    if (auto* l = prev.accurate_line.get()) l->gameObject().setActive(false);
-    if (auto* l = prev.splinePath_line.get()) {
-        l->gameObject().setActive(true);
-        l->clearPositions();
-    }
-    circlePositions.clear();
-    redraw(prev);
-    pointFollower(prev);
-    restorePose(false);
-}
+void GameplayScript::clearCurrentData() { undo_.clearCurrentData(); }
+void GameplayScript::undoSketch() { undo_.undoSketch(); }
 
 // ---- restart, removal done buttons --------------------------------------------------------------
 
@@ -348,12 +145,15 @@ void GameplayScript::showLevelCompleteTuto_3rdCase() {
 }
 
 void GameplayScript::captureTheScreenshot() {
-    // The picture is taken before the flash shows, so the flash is not in it. It is kept
-    // beside the saved game (or in the working folder when the save lives in memory).
+    // The picture is taken before the flash shows, so the flash is not in it. It goes to the
+    // desktop's pictures folder, or beside the saved game (the working folder when the save
+    // lives in memory); a short message says where.
     const std::string& save = eng::Prefs::store().path();
-    std::string dir = save.empty() ? std::string("screenshots") : save.substr(0, save.find_last_of('/') + 1) + "screenshots";
-    eng::Screenshot::save(dir + "/tattoo-day" + std::to_string(dayNumber()) + "-" +
-                          std::to_string(static_cast<long long>(eng::Time::time() * 1000)) + ".png");
+    std::string saveDir = save.empty() ? std::string() : save.substr(0, save.find_last_of('/') + 1);
+    std::string photo = eng::Photos::save("tattoo-day" + std::to_string(dayNumber()) + "-" +
+                                              std::to_string(static_cast<long long>(eng::Time::time() * 1000)) + ".png",
+                                          saveDir);
+    eng::Toast::show(photo.empty() ? "The photo could not be saved" : "Photo saved in " + eng::Photos::shown(eng::Photos::folder(saveDir)));
     show(flashImage.get(), true);
     if (eng::GameObject* flash = flashImage.get())
         if (auto* img = flash->get<eng::Image>()) {

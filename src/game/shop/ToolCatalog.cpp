@@ -89,7 +89,14 @@ ToolCatalog ToolCatalog::parse(const std::string& text, std::string* error) {
     for (auto& [name, list] : kinds) {
         if (!doc.contains(name)) continue;
         std::string why;
-        if (!readKind(doc[name], *list, why)) problems += std::string(problems.empty() ? "" : "; ") + name + ": " + why;
+        bool read = false;
+        try {
+            read = readKind(doc[name], *list, why);
+        } catch (const nlohmann::json::exception&) {
+            // A field of the wrong type ("sprite": 900): the kind keeps its starting tool.
+            why = "a tool field has the wrong type";
+        }
+        if (!read) problems += std::string(problems.empty() ? "" : "; ") + name + ": " + why;
     }
     if (error) *error = problems;
     return c;

@@ -6,6 +6,10 @@
 #include <cstdlib>
 
 #include "RenderTestSupport.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/Synth.h"
+#include "engine/core/Time.h"
+#include "engine/platform/AppPause.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Letterbox.h"
@@ -189,6 +193,82 @@ TEST_F(WindowTest, QuitEventAsksTheEngineToStop) {
     quit.type = SDL_QUIT;
     send(quit);
     EXPECT_TRUE(engine.quitRequested());
+}
+
+SDL_Event windowEvent(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    return e;
+}
+
+TEST_F(WindowTest, GamePausesWhileAwayAndResumesAsItWas) {
+    struct Step {
+        Uint8 event;
+        bool paused;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"focus lost and back", {{SDL_WINDOWEVENT_FOCUS_LOST, true}, {SDL_WINDOWEVENT_FOCUS_GAINED, false}}},
+        {"minimised, then restored and focused",
+         {{SDL_WINDOWEVENT_MINIMIZED, true}, {SDL_WINDOWEVENT_FOCUS_LOST, true},
+          {SDL_WINDOWEVENT_FOCUS_GAINED, true}, {SDL_WINDOWEVENT_RESTORED, false}}},
+        {"tab hidden and shown", {{SDL_WINDOWEVENT_HIDDEN, true}, {SDL_WINDOWEVENT_SHOWN, false}}},
+        {"focus gained without a loss", {{SDL_WINDOWEVENT_FOCUS_GAINED, false}}},
+    };
+    eng::AudioDevice::init(true);
+    const int hook = eng::AudioDevice::hookInto(engine);
+    for (const Case& c : cases) {
+        eng::AppPause::reset();
+        eng::Time::setTimeScale(0.5f);
+        eng::Voice voice = eng::AudioDevice::play(eng::Synth::celebration());
+        for (const Step& st : c.steps) {
+            send(windowEvent(st.event));
+            engine.step(0.1f);
+            EXPECT_EQ(eng::AppPause::paused(), st.paused) << c.what;
+            EXPECT_EQ(eng::AudioDevice::isSuspended(), st.paused) << c.what;
+            EXPECT_FLOAT_EQ(eng::Time::timeScale(), st.paused ? 0.0f : 0.5f) << c.what;
+        }
+        if (c.steps.front().paused) {
+            // Only the frames after the return moved the sound on.
+            EXPECT_LT(eng::AudioDevice::position(voice), 0.15f) << c.what;
+        }
+        eng::AudioDevice::stop(voice);
+    }
+    engine.removeHook(hook);
+    eng::AppPause::reset();
+    eng::Time::setTimeScale(1);
+    eng::AudioDevice::shutdown();
+}
+
+TEST_F(WindowTest, EscapeIsTheBackButtonAndF11TogglesFullScreen) {
+    auto key = [](SDL_Keycode sym, bool repeat) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = sym;
+        e.key.repeat = repeat;
+        return e;
+    };
+    send(key(SDLK_ESCAPE, false));
+    engine.step();
+    EXPECT_TRUE(input.backPressedThisFrame());
+    engine.step();
+    EXPECT_FALSE(input.backPressedThisFrame()) << "one press is one frame";
+    send(key(SDLK_ESCAPE, true));
+    engine.step();
+    EXPECT_FALSE(input.backPressedThisFrame()) << "a held key's repeats are not more presses";
+    send(key(SDLK_AC_BACK, false));
+    engine.step();
+    EXPECT_TRUE(input.backPressedThisFrame());
+
+    const bool before = window->isFullscreen();
+    send(key(SDLK_F11, false));
+    EXPECT_NE(window->isFullscreen(), before);
+    send(key(SDLK_F11, false));
+    EXPECT_EQ(window->isFullscreen(), before);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/ads/AdsManager.h"
 #include "game/gameplay/sketchAdScript.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/gameplay/canvasParticles.h"
 #include "gameplay/GameplayDriver.h"
 
 namespace {
@@ -55,6 +57,10 @@ TEST_F(GameplayTest, AWholeLevelGoesFromSketchToTheLevelCompleteScreen) {
     EXPECT_LE(lv().spunchColliders.size(), 4u);
     tap(*gs().nextBtn_spunch);
     EXPECT_TRUE(until([&] { return gs().levelCompleteScreen->activeInHierarchy(); }, 4));
+    // The screen opens with the carried-over celebration confetti.
+    auto* confetti = game::canvasParticles::instance.get();
+    ASSERT_NE(confetti, nullptr);
+    EXPECT_TRUE(until([&] { return confetti->p1->isPlaying() && confetti->p2->isPlaying(); }, 1));
 }
 
 TEST_F(GameplayTest, TheRewardedColourMovesOnePlaceEachStep) {
