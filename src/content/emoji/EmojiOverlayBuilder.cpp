@@ -1,4 +1,5 @@
 #include "content/emoji/EmojiOverlayBuilder.h"
+#include "content/ui/CallOn.h"
 
 #include "content/emoji/EmojiArt.h"
 #include "content/scenes/PersistentManagers.h"
@@ -58,11 +59,7 @@ void buildOverlay(eng::Scene& scene) {
     GameObject& root = ui::fill(canvasRoot, "view");
     o.view = root;
     eng::Ref<game::DontDestroyCanvasScript> ov(o);
-    auto call = [ov](void (game::DontDestroyCanvasScript::*fn)()) {
-        return [ov, fn] {
-            if (auto* p = ov.get()) (p->*fn)();
-        };
-    };
+    auto call = ui::caller(ov);
     o.YPos = 0;
     o.yPosUp = 1500;
 

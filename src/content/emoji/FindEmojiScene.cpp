@@ -2,6 +2,7 @@
 // columns of six emoji, the hint button, the games row, and the leaderboard that closes a
 // round.
 #include "content/emoji/EmojiScenes.h"
+#include "content/ui/CallOn.h"
 
 #include "content/emoji/EmojiArt.h"
 #include "content/emoji/EmojiOverlayBuilder.h"
@@ -89,11 +90,7 @@ void buildFindEmojiScene(eng::Scene& scene) {
     GameObject& shaker = ui::fill(root, "shakeRoot");
     auto& c = shaker.add<game::MixEmojieFindMatchController>();
     eng::Ref<game::MixEmojieFindMatchController> cr(c);
-    auto call = [cr](void (game::MixEmojieFindMatchController::*fn)()) {
-        return [cr, fn] {
-            if (auto* x = cr.get()) (x->*fn)();
-        };
-    };
+    auto call = ui::caller(cr);
     c.shakeTarget = shaker;
     titleRibbon(shaker, "FIND EMOJI");
     for (const auto& row : cat.rows()) c.emojiHolds.push_back(game::EmojiHold{row});

@@ -2,6 +2,7 @@
 // the middle, the merge button, and the games row at the bottom. The overlay (coins, wheel,
 // prompts) sits above it.
 #include "content/emoji/EmojiScenes.h"
+#include "content/ui/CallOn.h"
 
 #include "content/emoji/EmojiArt.h"
 #include "content/emoji/EmojiOverlayBuilder.h"
@@ -121,11 +122,7 @@ void buildMixEmojiScene(eng::Scene& scene) {
     GameObject& shaker = ui::fill(root, "shakeRoot");
     auto& mix = shaker.add<game::MixEmojieController>();
     eng::Ref<game::MixEmojieController> m(mix);
-    auto call = [m](void (game::MixEmojieController::*fn)()) {
-        return [m, fn] {
-            if (auto* c = m.get()) (c->*fn)();
-        };
-    };
+    auto call = ui::caller(m);
     mix.shakeTarget = shaker;
     auto& group = shaker.add<eng::CanvasGroup>();
     mix.myCanvasGroup = group;

@@ -10,6 +10,7 @@
 
 #include "content/scenes/GameplaySceneParts.h"
 #include "content/scenes/RemovalInstaller.h"
+#include "content/ui/CallOn.h"
 #include "content/ui/Palette.h"
 #include "content/ui/UiBuilder.h"
 #include "engine/audio/AudioSource.h"
@@ -476,11 +477,7 @@ void buildGameplayTools(GameplaySceneContext& ctx) {
     buildPainMeter(ctx, t, sounds);
 
     eng::Ref<game::tattoUI> ref(&t);
-    auto call = [ref](void (game::tattoUI::*fn)()) {
-        return [ref, fn] {
-            if (auto* u = ref.get()) (u->*fn)();
-        };
-    };
+    auto call = ui::caller(ref);
     g.hooks.enableGunForSketching = call(&game::tattoUI::enableGunForSketching);
     g.hooks.enableGunForColoring = call(&game::tattoUI::enableGunForColoring);
     g.hooks.enableSprayTool = call(&game::tattoUI::enableSprayTool);
