@@ -3,7 +3,8 @@
 // foam sponge, then the finish that shows the level complete screen.
 //
 // Sections (the .cpp files follow them):
-//   GameplayScript.cpp          scene start, level choice and placing, stage start, Next/skip
+//   GameplayScript.cpp          scene start (SceneStart), level placing (LevelPlacement), stage
+//                               start, Next/skip (LevelChoice), shared helpers
 //   GameplayScriptSketch.cpp    the sketch: pen, hold button, markers, zoom per spline (in SketchStage)
 //   GameplayScriptPainting.cpp  colours, painting steps, Next of a step (the work is in PaintStage)
 //   GameplayScriptCleaning.cpp  spray, sponge, the finish (the work is in CleanStage)
@@ -23,10 +24,12 @@
 #include "engine/core/Ref.h"
 #include "game/gameplay/CleanStage.h"
 #include "game/gameplay/GiftBox.h"
+#include "game/gameplay/LevelPlacement.h"
 #include "game/gameplay/PaintStage.h"
 #include "game/gameplay/PenReward.h"
 #include "game/gameplay/RemovalDoneButtons.h"
 #include "game/gameplay/SceneNavigation.h"
+#include "game/gameplay/SceneStart.h"
 #include "game/gameplay/ScreenPhoto.h"
 #include "game/gameplay/ShopPanels.h"
 #include "game/gameplay/SketchStage.h"
@@ -253,6 +256,8 @@ public:
     SketchStage& sketchStage() { return sketch_; }
 
 private:
+    SceneStart sceneStart_{*this};
+    LevelPlacement placement_{*this};
     CleanStage clean_{*this};
     PaintStage paint_{*this};
     SketchStage sketch_{*this};

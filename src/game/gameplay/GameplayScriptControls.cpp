@@ -1,11 +1,7 @@
 // The scene's controls: undo, restart, the removal done buttons, gift box, photo, pen reward,
 // navigation and shop panels, each handed to the class that does it.
 #include "engine/core/Log.h"
-#include "engine/core/Transform.h"
-#include "engine/spline/SplineFollower.h"
-#include "game/core/GameManager.h"
 #include "game/gameplay/GameplayScript.h"
-#include "game/gameplay/draggableScript.h"
 
 namespace game {
 // ---- undo (the work is in UndoControl) -----------------------------------------------------
@@ -47,26 +43,5 @@ void GameplayScript::penShopBtnFun() { shops_.openPenShop(); }
 void GameplayScript::shopBackBtnFun() { shops_.closePenShop(); }
 void GameplayScript::LevelShopBtnFun() { shops_.openLevelShop(); }
 void GameplayScript::LevelshopBackBtnFun() { shops_.closeLevelShop(); }
-
-// ---- back from a complicated level to the pen gallery -------------------------------------------
-
-void GameplayScript::backComplexLevelBtn() {
-    if (auto* lvl = instantiatedLevel.get()) eng::destroy(*lvl);
-    currentStepIndexPainting = 0;
-    GameplayHooks::call(hooks.openPenGallery);
-    if (auto* pen = paintingPen.get()) {
-        pen->transform().setLocalPosition({-1062.04f, 167.13f, 0});
-        pen->gameObject().setActive(false);
-    }
-    if (auto* pen = DrawingPen.get()) {
-        if (auto* f = pen->get<eng::SplineFollower>()) {
-            f->setPath(nullptr);
-            f->resetProgress();
-        }
-        pen->transform().setLocalPosition({641.37f, 92.05f, 0});
-        pen->setActive(false);
-    }
-    loadTheLevel(GameManager::currentLevel);
-}
 
 }  // namespace game
