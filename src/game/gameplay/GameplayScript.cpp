@@ -3,28 +3,13 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/Resources.h"
-#include "engine/core/Scene.h"
-#include "engine/core/Time.h"
-#include "engine/core/Transform.h"
-#include "engine/platform/Input.h"
 #include "engine/platform/Prefs.h"
-#include "engine/tween/Tween.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
-#include "game/core/GameManager.h"
 #include "game/core/PrefKeys.h"
-#include "game/core/SceneNames.h"
-#include "game/core/dontDestroyScript.h"
-#include "game/core/loadingScene.h"
+#include "game/gameplay/LevelChoice.h"
 #include "game/gameplay/LevelsManager.h"
 #include "game/gameplay/PlayedLevel.h"
-#include "game/gameplay/draggableScript.h"
 #include "game/settings/SoundManager.h"
 
 namespace game {
@@ -35,102 +20,24 @@ void GameplayScript::awake() {
     if (!instance) instance = this;
 }
 
-// ---- scene start ----------------------------------------------------------------------
+// ---- scene start, level placing and choice (in SceneStart, LevelPlacement, LevelChoice) ----
 
-void GameplayScript::start() {
-    if (!AdsManager::Instance) eng::Time::setTargetFrameRate(60);
-    eng::Input::get().setMultiTouchEnabled(false);
-
-    topLevelNum = eng::Prefs::getInt(keys::topLevelNumber);
-    if (isDebugMode) {
-        GameManager::currentLevel = topLevelNum = levelToPlay;
-        loadTheLevel(levelToPlay);
-    }
-    bool dark = topLevelNum % 2 != 0;
-    if (auto* o = darkSkinBackground.get()) o->setActive(dark);
-    if (auto* o = simpleSkinBackground.get()) o->setActive(!dark);
-
-    if (topLevelNum != 0) {
-        if (auto* t = tapToStart_tuto.get()) t->gameObject().setActive(false);
-        if (auto* t = selectTheColor.get()) t->gameObject().setActive(false);
-        if (auto* h = colorsTutoHand.get()) h->setActive(false);
-    } else if (auto* w = dontDestroyScript::instance.get()) {
-        w->startingFadeScreenEffect();
-    }
-    sendProgression("Start", "Level" + std::to_string(dayNumber()));
-
-    if (auto* t = transitionLayerStart.get()) t->setActive(true);
-    hideTheBanner();
-    if (auto* s = SoundManager::Instance.get()) s->switchBG_mainMenuToGameplay();
-    if (auto* w = dontDestroyScript::instance.get()) w->disbleCashBox();
-
-    letsStartTheGame();
-    invoke("hideTheBanner", 0.5f, [this] { hideTheBanner(); });
-}
-
+void GameplayScript::start() { sceneStart_.start(); }
 void GameplayScript::update() { enableEndPoint(); }
-
-void GameplayScript::letsStartTheGame() {
-    sendProgression("Start", "Sketch" + std::to_string(dayNumber()));
-    if (!isDebugMode) loadTheLevel(GameManager::currentLevel);
-}
-
-void GameplayScript::hideTheBanner() {
-    if (auto* ads = AdsManager::Instance.get()) ads->hideBigBanner();
-}
+void GameplayScript::letsStartTheGame() { sceneStart_.letsStartTheGame(); }
+void GameplayScript::hideTheBanner() { sceneStart_.hideTheBanner(); }
 
 std::string GameplayScript::levelTemplatePath(int currentLevel) { return PlayedLevel::chosen(currentLevel).templatePath(); }
 
-void GameplayScript::loadTheLevel(int currentLevel) {
-    if (auto* b = nextBtn.get()) b->setActive(false);
-    if (auto* b = nextBtn_painting.get()) b->setActive(false);
-    PlayedLevel played = PlayedLevel::chosen(currentLevel);
-    std::string path = played.templatePath();
-    const eng::Template* t = eng::Resources::load(path);
-    if (!t && path != "Zavrel_Levels/0") {
-        eng::Log::warning("no level template at " + path + "; playing level 0 instead");
-        played = {LevelFolder::Main, 0};
-        t = eng::Resources::load(played.templatePath());
-    }
-    eng::GameObject* parent = canvasObject.get();
-    if (!t || !parent) {
-        eng::Log::error("the drawing scene has no level to place");
-        return;
-    }
-    eng::GameObject& lvl = eng::Resources::instantiate(*t, *parent);
-    if (auto* rt = lvl.rectTransform()) rt->setAnchoredPosition3D({0, 0, 0});
-    else lvl.transform().setLocalPosition({0, 0, 0});
-    lvl.transform().setLocalScale(0.85f);
-    lvl.setActive(true);
-    instantiatedLevel = &lvl;
-    PlayedLevel::recordPlaced(played);
-    levelManagerObj = lvl.childCount() > 0 ? lvl.child(0).get<LevelsManager>() : nullptr;
-    if (!levelManagerObj) eng::Log::error("level template " + path + " has no level table on its first child");
-    if (auto* t2 = levelText.get()) t2->setText("DAY " + std::to_string(dayNumber()));
-}
+void GameplayScript::loadTheLevel(int currentLevel) { placement_.loadTheLevel(currentLevel); }
+bool GameplayScript::prepareStages(int paintStep) { return placement_.prepareStages(paintStep); }
+void GameplayScript::backComplexLevelBtn() { placement_.backComplexLevel(); }
 
 LevelsManager* GameplayScript::manager() const { return levelManagerObj.get(); }
 
 bool GameplayScript::hasPaintingSteps() const {
     LevelsManager* m = manager();
     return m && m->hasLevel() && !m->level().myPainting.empty();
-}
-
-bool GameplayScript::prepareStages(int paintStep) {
-    LevelsManager* m = manager();
-    if (!m) return false;
-    if (auto* p = m->levelParentOBJ.get()) p->setActive(true);
-    for (auto* tool : {paintingPen.get(), soapSpray.get(), foam_spunch.get()})
-        if (tool) tool->levelManagerOBJ = m;
-    if (hasPaintingSteps()) {
-        auto& lv = m->level();
-        lineForPainting = lv.lineRenderedForPainting;
-        if (auto* pen = paintingPen.get()) {
-            int i = std::clamp(paintStep, 0, static_cast<int>(lv.myPainting.size()) - 1);
-            pen->circlePaintingClones = lv.myPainting[i].paintingClones;
-        }
-    }
-    return true;
 }
 
 void GameplayScript::Start_The_Game(int tatooFun) {
@@ -141,21 +48,8 @@ void GameplayScript::Start_The_Game_Complicated() {
     if (prepareStages(0)) startThePainting_forComplicatedLevel(currentStepIndexPainting, 1.0f);
 }
 
-// ---- level choice controls ----------------------------------------------------------------
-
-void GameplayScript::NextBtnFun() {
-    GameManager::currentLevel = GameManager::currentLevel == 7 ? 0 : GameManager::currentLevel + 1;
-    if (auto* s = SoundManager::Instance.get()) s->PlayButtonClickSound();
-    loadingScene::sceneToBeLoaded = eng::Engine::get().scenes().activeSceneName();
-    eng::Engine::get().scenes().loadScene(scenes::Loading);
-}
-
-void GameplayScript::rewardUserOnLevelSkip() {
-    eng::Prefs::setInt("level" + std::to_string(GameManager::currentLevel + 1), 1);
-    if (GameManager::currentLevel != 4) ++GameManager::currentLevel;
-    loadingScene::sceneToBeLoaded = eng::Engine::get().scenes().activeSceneName();
-    eng::Engine::get().scenes().loadScene(scenes::Loading);
-}
+void GameplayScript::NextBtnFun() { LevelChoice{}.next(); }
+void GameplayScript::rewardUserOnLevelSkip() { LevelChoice{}.rewardSkip(); }
 
 // ---- helpers ------------------------------------------------------------------------------
 

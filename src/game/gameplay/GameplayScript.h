@@ -3,11 +3,15 @@
 // foam sponge, then the finish that shows the level complete screen.
 //
 // Sections (the .cpp files follow them):
-//   GameplayScript.cpp          scene start, level choice and placing, stage start, Next/skip
+//   GameplayScript.cpp          scene start (SceneStart), level placing (LevelPlacement), stage
+//                               start, Next/skip (LevelChoice), shared helpers
 //   GameplayScriptSketch.cpp    the sketch: pen, hold button, markers, zoom per spline (in SketchStage)
 //   GameplayScriptPainting.cpp  colours, painting steps, Next of a step (the work is in PaintStage)
 //   GameplayScriptCleaning.cpp  spray, sponge, the finish (the work is in CleanStage)
-//   GameplayScriptControls.cpp  undo (in UndoControl), restart, removal done buttons, navigation, gift box
+//   GameplayScriptControls.cpp  the controls, each in its own class: undo (UndoControl), restart and
+//                               navigation (SceneNavigation), removal done buttons (RemovalDoneButtons),
+//                               gift box and hints (GiftBox), photo (ScreenPhoto), pen for a video
+//                               (PenReward), shop panels (ShopPanels)
 #pragma once
 
 #include <functional>
@@ -19,7 +23,15 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/gameplay/CleanStage.h"
+#include "game/gameplay/GiftBox.h"
+#include "game/gameplay/LevelPlacement.h"
 #include "game/gameplay/PaintStage.h"
+#include "game/gameplay/PenReward.h"
+#include "game/gameplay/RemovalDoneButtons.h"
+#include "game/gameplay/SceneNavigation.h"
+#include "game/gameplay/SceneStart.h"
+#include "game/gameplay/ScreenPhoto.h"
+#include "game/gameplay/ShopPanels.h"
 #include "game/gameplay/SketchStage.h"
 #include "game/gameplay/UndoControl.h"
 #include "game/gameplay/GameplayHooks.h"
@@ -244,10 +256,18 @@ public:
     SketchStage& sketchStage() { return sketch_; }
 
 private:
+    SceneStart sceneStart_{*this};
+    LevelPlacement placement_{*this};
     CleanStage clean_{*this};
     PaintStage paint_{*this};
     SketchStage sketch_{*this};
     UndoControl undo_{*this};
+    RemovalDoneButtons removalDone_{*this};
+    GiftBox gift_{*this};
+    ScreenPhoto photo_{*this};
+    PenReward penReward_{*this};
+    SceneNavigation nav_{*this};
+    ShopPanels shops_{*this};
 
     void hideDrawingControls();
     void undoSketch();
