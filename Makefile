@@ -71,7 +71,7 @@ fuzz-build: deps
 # Each target fuzzes from its seed corpus into out/fuzz/<target> (new finds stay out of
 # the repository); a crash leaves its input in out/fuzz/ and fails the run.
 FUZZ_SECONDS ?= 300
-FUZZ_TARGETS = level_svg sidecar path tables prefs
+FUZZ_TARGETS = level_svg sidecar path tables prefs remote_settings
 fuzz: fuzz-build
 	@mkdir -p out/fuzz
 	@for t in $(FUZZ_TARGETS); do \

@@ -10,58 +10,11 @@
 #include "game/ads/AdsManager.h"
 #include "game/ads/MediationNetwork.h"
 #include "game/core/SceneNames.h"
+#include "game/services/RemoteSettingValues.h"
 
 namespace game {
 
-namespace {
 using json = nlohmann::json;
-
-// A document is usable when it is a JSON object.
-bool parseDocument(const std::string& text, json& out, std::string& why) {
-    out = json::parse(text, nullptr, false);
-    if (out.is_discarded()) {
-        why = "not JSON";
-        return false;
-    }
-    if (!out.is_object()) {
-        why = "not a JSON object";
-        return false;
-    }
-    return true;
-}
-
-bool readBool(const json& doc, const char* key, bool def) {
-    auto it = doc.find(key);
-    if (it == doc.end()) return def;
-    if (it->is_boolean()) return it->get<bool>();
-    eng::Log::warning(std::string("remote settings: \"") + key + "\" is not true/false; default used");
-    return def;
-}
-
-int readInt(const json& doc, const char* key, int def, int lo, int hi) {
-    auto it = doc.find(key);
-    if (it == doc.end()) return def;
-    if (!it->is_number_integer()) {
-        eng::Log::warning(std::string("remote settings: \"") + key + "\" is not a whole number; default used");
-        return def;
-    }
-    long long v = it->get<long long>();
-    if (v < lo || v > hi) {
-        eng::Log::warning(std::string("remote settings: \"") + key + "\" = " + std::to_string(v) + " is outside " +
-                          std::to_string(lo) + ".." + std::to_string(hi) + "; default used");
-        return def;
-    }
-    return static_cast<int>(v);
-}
-
-std::string readString(const json& doc, const char* key, const std::string& def) {
-    auto it = doc.find(key);
-    if (it == doc.end()) return def;
-    if (it->is_string() && it->get<std::string>().size() <= 200) return it->get<std::string>();
-    eng::Log::warning(std::string("remote settings: \"") + key + "\" is not a short text; default used");
-    return def;
-}
-}  // namespace
 
 std::string GameAnalyticsRemote::get(const std::string& key, const std::string& def) {
     auto it = values.find(key);
@@ -115,7 +68,7 @@ void RemoteSettingLoader::fetchNow() {
     if (!documentPath.empty() && eng::Device::isReachable()) {
         std::string text;
         if (!eng::readTextFile(documentPath, text)) why = "cannot be read";
-        else good = parseDocument(text, doc, why);
+        else good = parseRemoteDocument(text, doc, why);
         if (good) {
             if (!cachePath().empty()) eng::writeTextFileAtomic(cachePath(), doc.dump(2));
         } else {
@@ -125,7 +78,7 @@ void RemoteSettingLoader::fetchNow() {
     if (!good && !documentPath.empty() && !cachePath().empty()) {
         std::string text;
         if (eng::readTextFile(cachePath(), text)) {
-            good = parseDocument(text, doc, why);
+            good = parseRemoteDocument(text, doc, why);
             if (!good) eng::Log::warning("remote settings: the cached copy is " + why + "; defaults used");
         }
         if (!good) doc = json::object();
@@ -134,43 +87,33 @@ void RemoteSettingLoader::fetchNow() {
 }
 
 void RemoteSettingLoader::ApplyRemoteSettings(const json& d) {
+    const RemoteSettingValues v = checkRemoteSettings(d);
     AdsManager* ads = AdsManager::Instance.get();
-    AdsManager::removeRamCheck = readBool(d, "removeRamCheck", true);
-    int adTimer = readInt(d, "AdTimer", 30, 5, 3600);
-    if (ads) ads->remote_AdsTimerThreshold = adTimer;
-    int ping = readInt(d, "PingThreshold", 120, 1, 60000);
-    if (auto* net = InternetConnectivity::_instance.get()) net->ping = ping;
-    bool admobFirst = readBool(d, "AdmobFirst", false);
-    if (ads) ads->AdmobFirst = admobFirst;
-    AdsManager::isPingEnable = readBool(d, "isPingEnable", false);
-    AdsManager::UseInterstitialToUnlock = readBool(d, "UseInterstitialToUnlock", false);
-    AdsManager::UseVideoInterstitialToUnlock = readBool(d, "UseVideoInterstitialToUnlock", false);
-    AdsManager::hideBigBannerBool = readBool(d, "hideBigBannerBool", false);
-    AdsManager::IsMediationBottomBanner = readBool(d, "IsMediationBottomBanner", true);
-    AdsManager::hideTopBannerRemote = readBool(d, "hideTopBanner", true);
-    AdsManager::Notification_Title_01 = readString(d, "Notification_Title_01", "Zavrel");
-    AdsManager::Notification_Title_02 = readString(d, "Notification_Title_02", "Zavrel");
-    AdsManager::Notification_Text_01 = readString(d, "Notification_Text_01", "Lets play Zavrel");
-    AdsManager::Notification_Text_02 = readString(d, "Notification_Text_02", "Lets play Zavrel");
-    AdsManager::isBgOnOff = readInt(d, "isBgOnOff", 1, 0, 1);
-    AdsManager::directGameplay = readInt(d, "directGameplay", 1, 0, 2);
-    AdsManager::ForceWorking = readInt(d, "ForceWorking", 1, 0, 100);
-    AdsManager::AdFirstTest = readInt(d, "AdFirstTest", 1, 0, 100);
-    AdsManager::adsABTestTimer = readInt(d, "adsABTestTimer", 1, 0, 100);
+    AdsManager::removeRamCheck = v.removeRamCheck;
+    if (ads) ads->remote_AdsTimerThreshold = v.adTimer;
+    if (auto* net = InternetConnectivity::_instance.get()) net->ping = v.pingThreshold;
+    if (ads) ads->AdmobFirst = v.admobFirst;
+    AdsManager::isPingEnable = v.isPingEnable;
+    AdsManager::UseInterstitialToUnlock = v.useInterstitialToUnlock;
+    AdsManager::UseVideoInterstitialToUnlock = v.useVideoInterstitialToUnlock;
+    AdsManager::hideBigBannerBool = v.hideBigBanner;
+    AdsManager::IsMediationBottomBanner = v.isMediationBottomBanner;
+    AdsManager::hideTopBannerRemote = v.hideTopBanner;
+    AdsManager::Notification_Title_01 = v.notificationTitle01;
+    AdsManager::Notification_Title_02 = v.notificationTitle02;
+    AdsManager::Notification_Text_01 = v.notificationText01;
+    AdsManager::Notification_Text_02 = v.notificationText02;
+    AdsManager::isBgOnOff = v.isBgOnOff;
+    AdsManager::directGameplay = v.directGameplay;
+    AdsManager::ForceWorking = v.forceWorking;
+    AdsManager::AdFirstTest = v.adFirstTest;
+    AdsManager::adsABTestTimer = v.adsABTestTimer;
+    // The mediation banner switch only ever turns on once.
     AdmobAdsManager* m = AdmobAdsManager::Instance.get();
-    if (m && !m->UseMediationBanner) usemediationbanner = readBool(d, "UseMediationBanner_0.0.4", false);
-    auto ga = d.find("gameAnalytics");
-    if (ga != d.end() && ga->is_object()) {
-        GameAnalyticsRemote::values = json::object();
-        for (const char* k : {"AdFirstTest", "ForceWorking", "AdTimerTest"}) {
-            auto v = ga->find(k);
-            if (v == ga->end()) continue;
-            if (v->is_string()) GameAnalyticsRemote::values[k] = *v;
-            else eng::Log::warning(std::string("remote settings: gameAnalytics \"") + k + "\" is not a text; ignored");
-        }
+    if (m && !m->UseMediationBanner) usemediationbanner = v.useMediationBanner;
+    if (v.hasGameAnalytics) {
+        GameAnalyticsRemote::values = v.gameAnalytics;
         GameAnalyticsRemote::ready = true;
-    } else if (ga != d.end()) {
-        eng::Log::warning("remote settings: \"gameAnalytics\" is not an object; ignored");
     }
     OnRemoteSettingUpdate.Invoke();
 }
