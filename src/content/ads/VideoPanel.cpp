@@ -31,8 +31,9 @@ void watchForWaitingButton(game::VideoPanals& panel) {
 
 }  // namespace
 
-game::VideoPanals& buildVideoPanel(eng::GameObject& canvas) {
-    eng::GameObject& root = ui::fill(canvas, "videoPanels");
+game::VideoPanals& buildVideoPanel(eng::Scene& scene) {
+    // Over every panel a screen opens (they draw below 1000), under the store panels.
+    eng::GameObject& root = ui::canvas(scene, "videoPanels", 990);
     auto& panels = root.add<game::VideoPanals>();
     root.add<game::WatchVideo>();
     panels.YPos = 0;
@@ -42,26 +43,26 @@ game::VideoPanals& buildVideoPanel(eng::GameObject& canvas) {
     eng::GameObject& backdrop = dim.gameObject();
     panels.VidePanal = backdrop;
 
-    eng::GameObject& card = ui::rect(backdrop, "VideoTopDown", {0, panels.yPosUp}, {860, 760});
+    eng::GameObject& card = ui::rect(backdrop, "VideoTopDown", {0, panels.yPosUp}, {860, 800});
     card.add<eng::Image>("ui/panel").setType(eng::Image::Type::Sliced);
     panels.VideoTopDown = card;
-    ui::image(card, "ribbon", "ui/panel_header_ribbon", {0, 330}, {680, 150});
-    ui::text(card, "title", "FREE UNLOCK", 56, {0, 338}, {560, 100}, palette::white)
+    ui::image(card, "ribbon", "ui/panel_header_ribbon", {0, 350}, {680, 150});
+    ui::text(card, "title", "FREE UNLOCK", 56, {0, 358}, {560, 100}, palette::white)
         .setOutline(eng::Color{0, 0, 0, 0.3f}, 3);
-    ui::image(card, "icon", "ui/icon_video", {0, 140}, {170, 170}).setColor(palette::purple);
-    auto& line = ui::text(card, "message", "Watch a short video to unlock this for good.", 44, {0, -40},
+    ui::image(card, "icon", "ui/icon_video", {0, 170}, {170, 170}).setColor(palette::purple);
+    auto& line = ui::text(card, "message", "Watch a short video to unlock this for good.", 44, {0, 0},
                           {720, 160}, palette::ink, false);
     line.setWrap(true);
 
     eng::Ref<game::VideoPanals> self(&panels);
-    auto& watch = ui::button(card, "watchBtn", "ui/btn_green", {0, -200}, {520, 130}, [self] {
+    auto& watch = ui::button(card, "watchBtn", "ui/btn_green", {0, -165}, {520, 130}, [self] {
         game::VideoPanals* p = self.get();
         if (!p) return;
         watchForWaitingButton(*p);
         p->ShowVideo();
     }, "WATCH");
     ui::image(watch.gameObject(), "video", "ui/icon_video", {-190, 6}, {70, 70});
-    ui::button(card, "noThanksBtn", "ui/btn_grey", {0, -330}, {400, 100}, [self] {
+    ui::button(card, "noThanksBtn", "ui/btn_grey", {0, -295}, {400, 100}, [self] {
         if (game::VideoPanals* p = self.get()) {
             p->ReferenceNull();
             p->ClosepenVideoPanal();
@@ -75,10 +76,17 @@ game::VideoPanals& buildVideoPanel(eng::GameObject& canvas) {
 game::RewardedVideoAdScript& lockBehindVideo(eng::Button& button, float badgeSize) {
     auto& lock = button.gameObject().add<game::RewardedVideoAdScript>();
     eng::Ref<game::RewardedVideoAdScript> ref(&lock);
-    auto& badge = ui::iconButton(button.gameObject(), "videoLock", "ui/btn_round_pink", "ui/icon_video", {0, 0},
-                                 badgeSize, [ref] {
-                                     if (auto* l = ref.get()) l->WatchRewardedVideo();
-                                 });
+    // The badge takes the whole button's touches (the locked button itself is disabled) and
+    // shows a small video mark on its corner, so the button's own picture stays in view.
+    const float r = button.gameObject().rect().sizeDelta().x;
+    auto& badge = ui::button(button.gameObject(), "videoLock", "ui/round_white", {0, 0}, {r, r}, [ref] {
+        if (auto* l = ref.get()) l->WatchRewardedVideo();
+    });
+    if (auto* img = badge.gameObject().get<eng::Image>()) img->setColor({1, 1, 1, 0});
+    eng::GameObject& mark = ui::rect(badge.gameObject(), "mark", {badgeSize * 0.35f, badgeSize * 0.35f},
+                                     {badgeSize, badgeSize});
+    mark.add<eng::Image>("ui/btn_round_pink").setRaycastTarget(false);
+    ui::image(mark, "icon", "ui/icon_video", {0, 0}, {badgeSize * 0.6f, badgeSize * 0.6f}).setRaycastTarget(false);
     badge.gameObject().setActive(false);
     lock.videoicon = badge.gameObject();
     lock.checkRewardOnStart();

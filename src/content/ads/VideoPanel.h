@@ -5,7 +5,7 @@
 
 namespace eng {
 class Button;
-class GameObject;
+class Scene;
 }  // namespace eng
 
 namespace game {
@@ -15,12 +15,13 @@ class VideoPanals;
 
 namespace content {
 
-// Builds the hidden panel on `canvas` (a dim layer and a card sliding down from above) with
+// Builds the hidden panel on its own canvas over the screen's panels (a dim layer and a card sliding down from above) with
 // its watch and no-thanks controls. Watch asks the ad facade for a rewarded video on behalf
 // of the panel and, only when the video is granted, unlocks the waiting button and presses it.
-game::VideoPanals& buildVideoPanel(eng::GameObject& canvas);
+game::VideoPanals& buildVideoPanel(eng::Scene& scene);
 
-// Locks `button` behind a video: a round video badge covers it and opens the panel; the lock
+// Locks `button` behind a video: a badge over it (a video mark `badgeSize` wide on its corner)
+// opens the panel; the lock
 // is settled at once from the saved state, so an unlocked button never shows the badge.
 game::RewardedVideoAdScript& lockBehindVideo(eng::Button& button, float badgeSize);
 

@@ -68,7 +68,7 @@ void buildPlayButtons(HubScene& hub, eng::GameObject& ui) {
     pose.gameObject().setActive(false);
     m.possesBtn = pose;
     // The poses are a small extra the player unlocks once by watching a video.
-    content::lockBehindVideo(pose, 130);
+    content::lockBehindVideo(pose, 64);
 }
 
 void buildDayLabel(HubScene& hub, eng::GameObject& ui) {
@@ -185,7 +185,7 @@ void buildHubUi(HubScene& hub) {
     m.gallery_speechText = gateBubble(ui, "gallery_speechText", "Your tattoos!", {-180, 420}, ui::kRight);
 
     buildOverlays(hub, canvas);
-    content::buildVideoPanel(canvas);
+    content::buildVideoPanel(hub.scene);
 }
 
 }  // namespace content::hub
