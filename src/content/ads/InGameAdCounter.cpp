@@ -42,11 +42,19 @@ void buildInGameAdCounter(GameplaySceneContext& ctx) {
     auto& shower = ctx.scene.create("throughOutAdCounter").add<game::throughOutAdCounter>();
     shower.mainObject_inGame = &root;
     shower.counterObject_inGame = &moving;
+    // The counter is offered before the step's own work, which asks for the timer-paced
+    // interstitial at once: asked first, that ad would restart the countdown and leave the
+    // counter nothing to announce. While the counter is up, the step leaves the ad to it.
     if (eng::GameObject* next = ctx.gameplay.nextBtn_spray.get())
-        if (auto* b = next->get<eng::Button>())
+        if (auto* b = next->get<eng::Button>()) {
+            b->removeAllListeners();
             b->addListener([s = eng::Ref<game::throughOutAdCounter>(&shower)] {
                 if (auto* c = s.get()) c->showTaskCompleteCounter_InGame();
             });
+            b->addListener([g = eng::Ref<game::GameplayScript>(&ctx.gameplay)] {
+                if (auto* c = g.get()) c->showFormSpunch();
+            });
+        }
 }
 
 }  // namespace content

@@ -1,6 +1,7 @@
 // The hub's overlay UI: the day label, the side menu group and its no-ads button, the play,
 // VIP play and skip buttons, the pose button, the request bubble with a picture per main
 // tattoo, the gate speech bubbles, the tutorial overlay and the fade.
+#include "content/ads/VideoPanel.h"
 #include "content/characters/TattooPictures.h"
 #include "content/scenes/HubSceneParts.h"
 #include "content/ui/ButtonFeel.h"
@@ -66,6 +67,8 @@ void buildPlayButtons(HubScene& hub, eng::GameObject& ui) {
     pose.setInteractable(false);
     pose.gameObject().setActive(false);
     m.possesBtn = pose;
+    // The poses are a small extra the player unlocks once by watching a video.
+    content::lockBehindVideo(pose, 64);
 }
 
 void buildDayLabel(HubScene& hub, eng::GameObject& ui) {
@@ -182,6 +185,7 @@ void buildHubUi(HubScene& hub) {
     m.gallery_speechText = gateBubble(ui, "gallery_speechText", "Your tattoos!", {-180, 420}, ui::kRight);
 
     buildOverlays(hub, canvas);
+    content::buildVideoPanel(hub.scene);
 }
 
 }  // namespace content::hub

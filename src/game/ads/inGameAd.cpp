@@ -71,6 +71,12 @@ void throughOutAdCounter::onDestroy() {
     if (instance.get() == this) instance = nullptr;
 }
 
+bool throughOutAdCounter::counting() {
+    throughOutAdCounter* c = instance.get();
+    eng::GameObject* panel = c ? c->mainObject_inGame.get() : nullptr;
+    return panel && panel->activeInHierarchy();
+}
+
 void throughOutAdCounter::showTaskCompleteCounter_InGame() {
     if (!AdmobAdsManager::Instance || !AdsManager::adTimerExpired) return;
     GameManager::isSketchAd = true;

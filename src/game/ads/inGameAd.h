@@ -35,6 +35,9 @@ public:
     void onDestroy() override;
     // Shows the counter only when an ad may follow (the facade's countdown has run out).
     void showTaskCompleteCounter_InGame();
+    // The shared counter panel is up: it asks for the coming interstitial itself when its
+    // countdown ends, so nothing else should take that ad first.
+    static bool counting();
 };
 
 }  // namespace game

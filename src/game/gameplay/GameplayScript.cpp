@@ -6,6 +6,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Image.h"
 #include "game/ads/AdsManager.h"
+#include "game/ads/inGameAd.h"
 #include "game/core/PrefKeys.h"
 #include "game/gameplay/LevelChoice.h"
 #include "game/gameplay/LevelsManager.h"
@@ -83,6 +84,8 @@ void GameplayScript::sendDesign(const std::string& name) { GameplayHooks::call(h
 
 void GameplayScript::timerInterstitial() {
     if (topLevelNum == 0) return;
+    // The in-game ad counter is announcing this ad and asks for it when it reaches 0.
+    if (throughOutAdCounter::counting()) return;
     int group = eng::Prefs::getInt(keys::adsABTestTimer);
     if (group >= 1 && group <= 3)
         if (auto* ads = AdsManager::Instance.get()) ads->SHOW_VIDEO_AD_ON_TIMER_0_0_8("in_game_ad");

@@ -1,5 +1,6 @@
 // The counter before the in-game interstitial, as a player meets it in the drawing scene:
-// pressing the spray step's Next brings it in, it counts down and asks for one ad.
+// pressing the spray step's Next brings it in, it counts down and asks for one ad, the only
+// one of the step.
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,10 +15,16 @@
 
 namespace {
 
+// Records the ads that would show. A timer-paced one shows only once the countdown has run
+// out and, like every full-screen ad, restarts it, so whichever asks first takes the ad.
 class RecordingAds : public game::AdsManager {
 public:
     std::vector<std::pair<std::string, std::string>> calls;  // (call, placement)
-    void SHOW_VIDEO_AD_ON_TIMER_0_0_8(const std::string& p) override { calls.push_back({"timer", p}); }
+    void SHOW_VIDEO_AD_ON_TIMER_0_0_8(const std::string& p) override {
+        if (!adTimerExpired) return;
+        adTimerExpired = false;
+        calls.push_back({"timer", p});
+    }
     void SHOW_FIXED_AD_0_0_8(const std::string& p) override { calls.push_back({"fixed", p}); }
 };
 
@@ -71,20 +78,24 @@ TEST_F(InGameAdCounterTest, SprayNextShowsTheCounterThatAsksOnceOnlyWhenAnAdIsDu
         game::AdmobAdsManager::Instance = &network;
         game::AdsManager::adTimerExpired = c.due;
 
+        gs().topLevelNum = 2;  // past the first day the step asks for its own timer-paced ad
         eng::GameObject* panel = scene().find("inGameAdCounter");
         ASSERT_NE(panel, nullptr);
         tap(*gs().nextBtn_spray);
-        ads.calls.clear();  // what the step's own flow asks for is not the counter's
         EXPECT_EQ(panel->activeSelf(), c.call != nullptr) << c.group;
+        EXPECT_TRUE(ads.calls.empty()) << c.group << ": the step took the ad before the counter announced it";
         until([] { return false; }, 3.2f);
         EXPECT_FALSE(panel->activeSelf()) << c.group;
         size_t counterCalls = 0;
         for (auto& call : ads.calls)
             if (call.second == "in_game_ad") {
                 ++counterCalls;
-                if (c.call) EXPECT_EQ(call.first, c.call) << c.group;
+                if (c.call) {
+                    EXPECT_EQ(call.first, c.call) << c.group;
+                }
             }
         EXPECT_EQ(counterCalls, c.call ? 1u : 0u) << c.group;
+        EXPECT_EQ(ads.calls.size(), counterCalls) << c.group;
         game::AdmobAdsManager::Instance = nullptr;
         game::AdsManager::Instance = nullptr;
     }

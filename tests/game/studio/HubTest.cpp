@@ -294,6 +294,7 @@ TEST_F(HubTest, SavedIndicesPastTheContentFallBackToZeroWithALogLine) {
 }
 
 TEST_F(HubTest, PoseButtonTurnsTheCustomerThroughItsPoses) {
+    eng::Prefs::setInt("possesBtn", 1);  // the poses were unlocked by a video before
     game::mainMenu_zavrel& m = open({.completed = 0, .customer = 0});
     ASSERT_TRUE(waitFor([&] { return pressable(m.possesBtn); }));
     game::characterData* d = m.chr_data.get();
