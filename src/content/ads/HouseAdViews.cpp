@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/SafeArea.h"
 #include "game/ads/AdsManager.h"
 
 namespace content {
@@ -20,7 +21,7 @@ const HouseCreative kCreatives[] = {
     {"ads/creative_emoji", "Mix Emoji", "Merge two emoji into a brand new one!"},
     {"ads/creative_vip", "VIP customers", "Serve a VIP and earn more for every tattoo."},
 };
-constexpr float kBannerHeight = 150, kCollapsibleHeight = 240;
+constexpr float kBannerHeight = HouseAdViews::kStripHeight, kExpandedHeight = HouseAdViews::kExpandedHeight;
 // Over the scenes and the store panels, under the full-screen ads.
 constexpr int kBannerOrder = 4500;
 }  // namespace
@@ -38,6 +39,8 @@ HouseAdViews& buildHouseAdViews(eng::GameObject& root, HouseAdNetwork& net, bool
         v.sponsor = "Sponsored";
     }
     // Banners draw under every full-screen ad and panel of either network.
+    // The network's own canvas covers the whole play area, under the bands it holds too.
+    if (auto* c = root.get<eng::Canvas>()) c->setFollowsSafeArea(false);
     eng::GameObject& banners = ui::fill(root, "bannerLayer");
     auto& layer = banners.add<eng::Canvas>();
     layer.setOverrideSorting(true);
@@ -178,8 +181,6 @@ void HouseAdViews::bannersChanged() {
         }
         const HouseCreative& c = houseCreative(b.creative);
         bool big = b.size == game::BannerSize::MediumRectangle;
-        bool top = b.place == game::BannerPlace::Top || b.place == game::BannerPlace::TopLeft ||
-                   b.place == game::BannerPlace::TopRight;
         eng::GameObject* view = nullptr;
         if (big) {
             eng::Vec2 anchor = b.place == game::BannerPlace::Center ? ui::kCenter : ui::kTop;
@@ -193,21 +194,66 @@ void HouseAdViews::bannersChanged() {
                      eng::Text::Align::MiddleCenter, ui::kTopLeft);
             view = &card.gameObject();
         } else {
-            float h = b.collapsible ? kCollapsibleHeight : kBannerHeight;
-            auto& bar = ui::sliced(*layer, top ? "topBanner" : "bottomBanner", "ads/banner_bg",
-                                   {0, 0}, {1080, h}, top ? ui::kTop : ui::kBottom);
-            ui::image(bar.gameObject(), "art", c.sprite, {130, 0}, {h * 1.2f, h * 0.86f}, ui::kLeft);
-            ui::text(bar.gameObject(), "title", c.title, 44, {120, 22}, {620, 64}, palette::ink, true,
-                     eng::Text::Align::MiddleLeft, ui::kCenter);
-            ui::text(bar.gameObject(), "line", c.line, 30, {120, -32}, {620, 50}, palette::ink, false,
-                     eng::Text::Align::MiddleLeft, ui::kCenter);
-            ui::sliced(bar.gameObject(), "tag", "ads/ad_tag", {-60, 0}, {80, 48}, ui::kRight);
-            ui::text(bar.gameObject(), "tagText", sponsor == "Sponsored" ? "AD" : "AD", 28, {-60, 0}, {76, 44},
-                     palette::ink, true, eng::Text::Align::MiddleCenter, ui::kRight);
-            view = &bar.gameObject();
+            view = &edgeBanner(*layer, handle, b, c);
         }
         bannerViews_[handle] = view;
     }
+    holdEdgeBands();
+}
+
+// The screens keep their controls clear of the edge banners on show: their bands are held
+// in the safe area while they are up.
+void HouseAdViews::holdEdgeBands() {
+    eng::SafeArea::Bands bands;
+    if (HouseAdNetwork* n = network.get())
+        for (const auto& [handle, b] : n->banners()) {
+            if (!b.visible || b.size == game::BannerSize::MediumRectangle || b.place == game::BannerPlace::Center)
+                continue;
+            bool top = b.place == game::BannerPlace::Top || b.place == game::BannerPlace::TopLeft ||
+                       b.place == game::BannerPlace::TopRight;
+            float h = b.collapsible && !b.collapsed ? kExpandedHeight : kBannerHeight;
+            float& edge = top ? bands.top : bands.bottom;
+            edge = std::max(edge, h);
+        }
+    eng::SafeArea::hold(this, bands);
+}
+
+void HouseAdViews::onDestroy() { eng::SafeArea::release(this); }
+
+// A banner on the top or bottom edge: the strip, or a collapsible banner opened up, with
+// the creative larger and a control on its corner that folds it down to the strip.
+eng::GameObject& HouseAdViews::edgeBanner(eng::GameObject& layer, game::AdHandle handle,
+                                          const HouseAdNetwork::Banner& b, const HouseCreative& c) {
+    bool top = b.place == game::BannerPlace::Top || b.place == game::BannerPlace::TopLeft ||
+               b.place == game::BannerPlace::TopRight;
+    bool expanded = b.collapsible && !b.collapsed;
+    float h = expanded ? kExpandedHeight : kBannerHeight;
+    auto& bar = ui::sliced(layer, top ? "topBanner" : expanded ? "collapsibleBanner" : "bottomBanner",
+                           "ads/banner_bg", {0, 0}, {1080, h}, top ? ui::kTop : ui::kBottom);
+    const float art = expanded ? 230 : h * 0.86f;
+    ui::image(bar.gameObject(), "art", c.sprite, {expanded ? 180.0f : 130.0f, 0}, {art * 1.4f, art}, ui::kLeft);
+    const float textX = expanded ? 170 : 120;
+    ui::text(bar.gameObject(), "title", c.title, expanded ? 52 : 44, {textX, expanded ? 50.0f : 22.0f}, {620, 70},
+             palette::ink, true, eng::Text::Align::MiddleLeft, ui::kCenter);
+    auto& line = ui::text(bar.gameObject(), "line", c.line, 30, {textX, expanded ? -40.0f : -32.0f},
+                          {620, expanded ? 100.0f : 50.0f}, palette::ink, false, eng::Text::Align::MiddleLeft,
+                          ui::kCenter);
+    line.setWrap(expanded);
+    const eng::Vec2 tagAt = expanded ? eng::Vec2{60, -40} : eng::Vec2{-60, 0};
+    const eng::Vec2 tagAnchor = expanded ? ui::kTopLeft : ui::kRight;
+    ui::sliced(bar.gameObject(), "tag", "ads/ad_tag", tagAt, {80, 48}, tagAnchor);
+    ui::text(bar.gameObject(), "tagText", "AD", 28, tagAt, {76, 44}, palette::ink, true,
+             eng::Text::Align::MiddleCenter, tagAnchor);
+    if (expanded) {
+        eng::Ref<HouseAdNetwork> net = network;
+        auto& fold = ui::iconButton(bar.gameObject(), "collapseBtn", "ui/btn_round_purple", "ads/banner_collapse",
+                                    {-70, -60}, 90, [net, handle] {
+                                        if (HouseAdNetwork* n = net.get()) n->collapseBanner(handle);
+                                    },
+                                    ui::kTopRight);
+        (void)fold;
+    }
+    return bar.gameObject();
 }
 
 int HouseAdViews::visibleBanners() const {

@@ -1,8 +1,11 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/SafeArea.h"
 
 namespace eng {
 
@@ -74,6 +77,13 @@ void Canvas::fitPlayArea() {
     if (!rt || mode_ != Mode::Overlay || !isRootCanvas()) return;
     // Setters only when something differs: each marks the subtree's matrices dirty.
     Vec2 size = kReferenceResolution / scale_;
+    // Inside the safe area, the rect loses the edge bands and its centre moves with them.
+    Vec3 at{};
+    if (followsSafeArea_) {
+        SafeArea::Bands b = SafeArea::bands();
+        size.y = std::max(0.0f, size.y - (b.top + b.bottom) / scale_);
+        at.y = (b.bottom - b.top) / 2;
+    }
     Vec2 centre{0.5f, 0.5f};
     if (!fitted_) {
         saved_ = {rt->anchorMin(), rt->anchorMax(), rt->pivot(), rt->sizeDelta(),
@@ -85,7 +95,7 @@ void Canvas::fitPlayArea() {
     if (rt->sizeDelta() != size) rt->setSizeDelta(size);
     if (rt->localScale() != Vec3{scale_, scale_, 1}) rt->setLocalScale({scale_, scale_, 1});
     if (rt->localEulerAngles() != Vec3{}) rt->setLocalEulerAngles({});
-    if (rt->position() != Vec3{}) rt->setPosition({});
+    if (rt->position() != at) rt->setPosition(at);
 }
 
 }  // namespace eng

@@ -44,6 +44,12 @@ public:
     void setScaleFactor(float s);
     Vec2 referenceResolution() const { return kReferenceResolution; }
 
+    // Whether a root overlay canvas lays its widgets out inside the safe area (SafeArea.h)
+    // rather than over the whole play area. On by default; what draws the bands (the
+    // banners themselves) and what must cover everything (a full-screen ad) turn it off.
+    bool followsSafeArea() const { return followsSafeArea_; }
+    void setFollowsSafeArea(bool on) { followsSafeArea_ = on; }
+
     // The nearest enabled canvas above this one, or null.
     Canvas* parentCanvas() const;
     Canvas* rootCanvas() const;
@@ -73,6 +79,7 @@ private:
     Mode mode_ = Mode::Overlay;
     int sortingOrder_ = 0;
     bool overrideSorting_ = false;
+    bool followsSafeArea_ = true;
     float scale_ = 1;
 };
 
