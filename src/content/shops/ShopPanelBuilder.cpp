@@ -18,6 +18,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/ScaleToFit.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/settings/ButtonClickSound.h"
@@ -275,7 +276,9 @@ void buildKind(GameObject& root, game::shopController& shop, const KindBuild& k,
 }  // namespace
 
 void buildShopPanel(GameObject& root) {
-    if (auto* rt = root.rectTransform()) rt->stretchToParent();
+    // Laid out for the whole play area, kept whole inside the safe area while a banner
+    // holds an edge.
+    root.add<eng::ScaleToFit>();
     auto& group = root.add<eng::CanvasGroup>();
     auto& shop = root.add<game::shopController>();
     shop.shopPanel = group;
