@@ -141,22 +141,46 @@ protected:
         return out;
     }
 
+    // Takes every banner down, so the screen lays itself out over the whole play area.
+    void bannersDown() {
+        if (auto* ads = game::AdsManager::Instance.get()) {
+            ads->HideBannerAll();
+            ads->HideBigBannnerAll();
+        }
+        engine.runFor(0.3f);
+    }
+    std::set<std::string> tappable() {
+        std::set<std::string> out;
+        for (const auto& [path, at] : layoutcheck::tappableButtons(engine.scenes()))
+            if (path.rfind("HouseAds", 0) != 0) out.insert(path);
+        return out;
+    }
+    // What a press at the button's centre reaches instead, for the fault's text.
+    std::string reachedInstead(const std::string& path) {
+        for (const auto& it : layoutcheck::detail::collect(engine.scenes()))
+            if (it.button && layoutcheck::detail::pathOf(*it.obj) == path) {
+                eng::GameObject* r = layoutcheck::detail::pressReaches(it);
+                return r ? layoutcheck::detail::pathOf(*r) : "nothing";
+            }
+        return "nothing (it is hidden)";
+    }
+
     // Looks with the strips, the collapsible banner open, and folded by its control.
     void lookWithEveryBanner(const std::string& where) {
         ASSERT_FALSE(game::AdsManager::fullScreenAdOnScreen()) << where;
+        bannersDown();
+        bare_ = tappable();
         requestEdgeBanners(false);
         expectClear(where + " with the top and bottom strips", {"topBanner", "bottomBanner"});
         requestEdgeBanners(true);
         expectClear(where + " with the collapsible banner open", {"topBanner", "collapsibleBanner"});
-        if (eng::GameObject* layer = bannerLayer())
-            if (eng::GameObject* fold = layer->find("collapsibleBanner/collapseBtn")) {
-                auto buttons = layoutcheck::tappableButtons(engine.scenes());
-                auto it = buttons.find("HouseAdsDirect/bannerLayer/collapsibleBanner/collapseBtn");
-                ASSERT_NE(it, buttons.end()) << where << ": the collapse control takes no press";
-                (void)fold;
-                tapAt(it->second);
-                engine.runFor(0.3f);
-            }
+        auto buttons = layoutcheck::tappableButtons(engine.scenes());
+        auto fold = buttons.find("HouseAdsDirect/bannerLayer/collapsibleBanner/collapseBtn");
+        const bool removed = eng::Prefs::getInt(game::keys::RemoveAdsBuyForZavrel) == 1;
+        if (removed) return;
+        ASSERT_NE(fold, buttons.end()) << where << ": the collapse control takes no press";
+        tapAt(fold->second);
+        engine.runFor(0.3f);
         expectClear(where + " with the collapsible banner folded", {"topBanner", "bottomBanner"});
     }
     void expectClear(const std::string& where, const std::set<std::string>& expected) {
@@ -168,7 +192,14 @@ protected:
         for (const std::string& e : expected)
             if (!removed && !names.count(e) && reportedMissing_.insert(where + e).second)
                 ADD_FAILURE() << where << ": no " << e << " on screen";
-        for (const std::string& c : coveredControls())
+        std::vector<std::string> faults = coveredControls();
+        // What moved to keep clear of a banner still takes its presses: nothing of the
+        // screen has come to lie over it.
+        const std::set<std::string> now = tappable();
+        for (const std::string& b : bare_)
+            if (!now.count(b))
+                faults.push_back(b + " takes no press while the banners are up (" + reachedInstead(b) + " does)");
+        for (const std::string& c : faults)
             if (seen_.insert(c).second) ADD_FAILURE() << where << ": " << c;
     }
 
@@ -185,7 +216,7 @@ protected:
     eng::EventSystem events;
     eng::RenderSystem render{nullptr, nullptr};
     int loads = 0;
-    std::set<std::string> seen_, reportedMissing_;
+    std::set<std::string> seen_, reportedMissing_, bare_;
 };
 
 TEST_P(BannerClearance, KeepsEveryControlOfTheScreenAndItsPanelsClearOfTheBanners) {

@@ -40,7 +40,7 @@ HouseAdViews& buildHouseAdViews(eng::GameObject& root, HouseAdNetwork& net, bool
     }
     // Banners draw under every full-screen ad and panel of either network.
     // The network's own canvas covers the whole play area, under the bands it holds too.
-    if (auto* c = root.get<eng::Canvas>()) c->setFollowsSafeArea(false);
+    if (auto* c = root.get<eng::Canvas>()) c->setSafeAreaFit(eng::Canvas::SafeAreaFit::Ignore);
     eng::GameObject& banners = ui::fill(root, "bannerLayer");
     auto& layer = banners.add<eng::Canvas>();
     layer.setOverrideSorting(true);

@@ -25,6 +25,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/ScaleToFit.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/gameplay/PaintedColours.h"
@@ -152,6 +153,7 @@ GameObject& entryCard(GameObject& content, int i, const std::string& name, game:
 
 game::catalogController& buildCatalogPanel(GameObject& parent, const std::string& levelsDir) {
     GameObject& panel = ui::fill(parent, "catalogPanel");
+    panel.add<eng::ScaleToFit>();  // whole inside the safe area while a banner holds an edge
     auto& group = panel.add<eng::CanvasGroup>();
     auto& cat = panel.add<game::catalogController>();
     cat.catalogPanel = group;
