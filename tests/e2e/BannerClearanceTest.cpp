@@ -80,7 +80,10 @@ protected:
         if (std::string(s.scene) == game::scenes::Gameplay) game::GameManager::isPlayBtnClicked = true;
         engine.scenes().loadSceneNow(s.scene);
         // Banners only: no full-screen ad comes up to cover the screen being looked at.
-        if (auto* m = game::AdmobAdsManager::Instance.get()) m->UseDeviceCheck = false;
+        if (auto* m = game::AdmobAdsManager::Instance.get()) {
+            m->UseDeviceCheck = false;
+            m->LoadBigBanner();  // loaded hidden, for the panels that show it
+        }
         game::AdsManager::hideTopBannerRemote = false;
         engine.runFor(s.settle);
     }

@@ -184,8 +184,9 @@ void HouseAdViews::bannersChanged() {
         eng::GameObject* view = nullptr;
         if (big) {
             eng::Vec2 anchor = b.place == game::BannerPlace::Center ? ui::kCenter : ui::kTop;
-            eng::Vec2 pos = b.place == game::BannerPlace::Center ? eng::Vec2{0, 0} : eng::Vec2{0, -300};
-            auto& card = ui::sliced(*layer, "bigBanner", "ads/banner_bg", pos, {640, 540}, anchor);
+            eng::Vec2 pos = b.place == game::BannerPlace::Center ? eng::Vec2{0, 0} : eng::Vec2{0, -kBigBannerGap};
+            auto& card = ui::sliced(*layer, "bigBanner", "ads/banner_bg", pos, {kBigBannerSize.x, kBigBannerSize.y},
+                                    anchor);
             card.setColor(eng::Color{1, 1, 1, 1});
             ui::image(card.gameObject(), "art", c.sprite, {0, 60}, {560, 400});
             ui::text(card.gameObject(), "title", c.title, 40, {0, -210}, {580, 70}, palette::ink);
@@ -207,11 +208,13 @@ void HouseAdViews::holdEdgeBands() {
     eng::SafeArea::Bands bands;
     if (HouseAdNetwork* n = network.get())
         for (const auto& [handle, b] : n->banners()) {
-            if (!b.visible || b.size == game::BannerSize::MediumRectangle || b.place == game::BannerPlace::Center)
-                continue;
+            // A big banner in the middle of the screen is over a panel that made room for it.
+            if (!b.visible || b.place == game::BannerPlace::Center) continue;
             bool top = b.place == game::BannerPlace::Top || b.place == game::BannerPlace::TopLeft ||
                        b.place == game::BannerPlace::TopRight;
-            float h = b.collapsible && !b.collapsed ? kExpandedHeight : kBannerHeight;
+            float h = b.size == game::BannerSize::MediumRectangle ? kBigBannerSize.y + 2 * kBigBannerGap
+                      : b.collapsible && !b.collapsed             ? kExpandedHeight
+                                                                  : kBannerHeight;
             float& edge = top ? bands.top : bands.bottom;
             edge = std::max(edge, h);
         }
@@ -230,28 +233,35 @@ eng::GameObject& HouseAdViews::edgeBanner(eng::GameObject& layer, game::AdHandle
     float h = expanded ? kExpandedHeight : kBannerHeight;
     auto& bar = ui::sliced(layer, top ? "topBanner" : expanded ? "collapsibleBanner" : "bottomBanner",
                            "ads/banner_bg", {0, 0}, {1080, h}, top ? ui::kTop : ui::kBottom);
-    const float art = expanded ? 230 : h * 0.86f;
-    ui::image(bar.gameObject(), "art", c.sprite, {expanded ? 180.0f : 130.0f, 0}, {art * 1.4f, art}, ui::kLeft);
-    const float textX = expanded ? 170 : 120;
-    ui::text(bar.gameObject(), "title", c.title, expanded ? 52 : 44, {textX, expanded ? 50.0f : 22.0f}, {620, 70},
-             palette::ink, true, eng::Text::Align::MiddleLeft, ui::kCenter);
-    auto& line = ui::text(bar.gameObject(), "line", c.line, 30, {textX, expanded ? -40.0f : -32.0f},
-                          {620, expanded ? 100.0f : 50.0f}, palette::ink, false, eng::Text::Align::MiddleLeft,
-                          ui::kCenter);
-    line.setWrap(expanded);
-    const eng::Vec2 tagAt = expanded ? eng::Vec2{60, -40} : eng::Vec2{-60, 0};
-    const eng::Vec2 tagAnchor = expanded ? ui::kTopLeft : ui::kRight;
+    if (expanded) {
+        // Creative on the left, the title and its line beside it, the tag under the
+        // collapse control in the right-hand corners.
+        ui::image(bar.gameObject(), "art", c.sprite, {60, 0}, {320, 230}, ui::kLeft);
+        auto& title = ui::text(bar.gameObject(), "title", c.title, 52, {130, 50}, {460, 70}, palette::ink, true,
+                               eng::Text::Align::MiddleLeft, ui::kCenter);
+        title.setBestFit(true, 36);
+        auto& line = ui::text(bar.gameObject(), "line", c.line, 32, {130, -40}, {460, 100}, palette::ink, false,
+                              eng::Text::Align::MiddleLeft, ui::kCenter);
+        line.setWrap(true);
+    } else {
+        ui::image(bar.gameObject(), "art", c.sprite, {130, 0}, {h * 1.2f, h * 0.86f}, ui::kLeft);
+        ui::text(bar.gameObject(), "title", c.title, 44, {120, 22}, {620, 64}, palette::ink, true,
+                 eng::Text::Align::MiddleLeft, ui::kCenter);
+        ui::text(bar.gameObject(), "line", c.line, 30, {120, -32}, {620, 50}, palette::ink, false,
+                 eng::Text::Align::MiddleLeft, ui::kCenter);
+    }
+    const eng::Vec2 tagAt = expanded ? eng::Vec2{-70, 40} : eng::Vec2{-60, 0};
+    const eng::Vec2 tagAnchor = expanded ? ui::kBottomRight : ui::kRight;
     ui::sliced(bar.gameObject(), "tag", "ads/ad_tag", tagAt, {80, 48}, tagAnchor);
     ui::text(bar.gameObject(), "tagText", "AD", 28, tagAt, {76, 44}, palette::ink, true,
              eng::Text::Align::MiddleCenter, tagAnchor);
     if (expanded) {
         eng::Ref<HouseAdNetwork> net = network;
-        auto& fold = ui::iconButton(bar.gameObject(), "collapseBtn", "ui/btn_round_purple", "ads/banner_collapse",
-                                    {-70, -60}, 90, [net, handle] {
-                                        if (HouseAdNetwork* n = net.get()) n->collapseBanner(handle);
-                                    },
-                                    ui::kTopRight);
-        (void)fold;
+        ui::iconButton(bar.gameObject(), "collapseBtn", "ui/btn_round_purple", "ads/banner_collapse", {-70, -60}, 90,
+                       [net, handle] {
+                           if (HouseAdNetwork* n = net.get()) n->collapseBanner(handle);
+                       },
+                       ui::kTopRight);
     }
     return bar.gameObject();
 }

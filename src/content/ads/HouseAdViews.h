@@ -22,6 +22,9 @@ public:
     // Heights of an edge banner, in design units: the strip, and a collapsible banner
     // while it is open.
     static constexpr float kStripHeight = 150, kExpandedHeight = 300;
+    // A big banner, and its gap from the top edge when it is shown there.
+    static constexpr eng::Vec2 kBigBannerSize{640, 540};
+    static constexpr float kBigBannerGap = 20;
 
     eng::Ref<HouseAdNetwork> network;
     eng::Ref<eng::GameObject> fullScreen, consent, closeBtn, veil, bannerLayer;
