@@ -6,19 +6,23 @@
 // stays up over the screen without leaving the screen's controls room to move clear.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "LayoutCheck.h"
 #include "content/Content.h"
+#include "engine/assets/AtlasCache.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Prefs.h"
+#include "engine/platform/Screenshot.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/SafeArea.h"
@@ -173,6 +177,8 @@ protected:
         ASSERT_FALSE(game::AdsManager::fullScreenAdOnScreen()) << where;
         bannersDown();
         bare_ = tappable();
+        bareFaults_.clear();
+        for (const auto& f : layoutcheck::check(engine.scenes())) bareFaults_.insert(f.widget + ": " + f.what);
         requestEdgeBanners(false);
         expectClear(where + " with the top and bottom strips", {"topBanner", "bottomBanner"});
         requestEdgeBanners(true);
@@ -202,10 +208,25 @@ protected:
         for (const std::string& b : bare_)
             if (!now.count(b))
                 faults.push_back(b + " takes no press while the banners are up (" + reachedInstead(b) + " does)");
+        // Nor has anything moved onto another widget or out of the play area.
+        for (const auto& f : layoutcheck::check(engine.scenes())) {
+            const std::string what = f.widget + ": " + f.what;
+            if (f.widget.rfind("HouseAds", 0) != 0 && f.what.find("HouseAds") == std::string::npos &&
+                !bareFaults_.count(what))
+                faults.push_back(what + " while the banners are up");
+        }
         for (const std::string& c : faults)
             if (seen_.insert(c).second) ADD_FAILURE() << where << ": " << c;
+        keepPicture(where);
     }
 
+    void keepPicture(std::string name) {
+        const char* dir = std::getenv("TS_SCREENS_DIR");
+        if (!dir) return;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        eng::Screenshot::capture().savePng(std::string(dir) + "/banner_" + name + ".png");
+    }
     void tapAt(eng::Vec2 p) {
         input.injectPointer(0, eng::PointerPhase::Down, p);
         engine.step();
@@ -217,9 +238,12 @@ protected:
     eng::Engine engine;
     eng::Input input;
     eng::EventSystem events;
-    eng::RenderSystem render{nullptr, nullptr};
+    // Pictures are drawn only to keep screenshots (TS_SCREENS_DIR names their folder).
+    std::unique_ptr<eng::AtlasCache> atlas =
+        std::getenv("TS_SCREENS_DIR") ? eng::AtlasCache::open(TS_ASSET_DIR, TS_ASSET_CACHE) : nullptr;
+    eng::RenderSystem render{nullptr, atlas.get()};
     int loads = 0;
-    std::set<std::string> seen_, reportedMissing_, bare_;
+    std::set<std::string> seen_, reportedMissing_, bare_, bareFaults_;
 };
 
 TEST_P(BannerClearance, KeepsEveryControlOfTheScreenAndItsPanelsClearOfTheBanners) {

@@ -39,6 +39,7 @@
 namespace content::shops {
 
 namespace {
+constexpr eng::Vec2 kBackdrop{1080 * 1.5f, 1920 * 1.5f};
 
 using eng::GameObject;
 using eng::Vec2;
@@ -159,7 +160,9 @@ game::catalogController& buildCatalogPanel(GameObject& parent, const std::string
     cat.catalogPanel = group;
     eng::Ref<game::catalogController> c(cat);
 
-    auto& bg = ui::image(panel, "background", "ui/loading_bg", {0, 0}, {1080, 1920});
+    // Reaches past the sheet's edges, so the sheet scaled into the safe area still hides
+    // the studio round it.
+    auto& bg = ui::image(panel, "background", "ui/loading_bg", {0, 0}, kBackdrop);
     bg.setPreserveAspect(false);
     bg.setRaycastTarget(true);
     panelTitle(panel, "GALLERY");

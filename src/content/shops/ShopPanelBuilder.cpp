@@ -29,6 +29,7 @@
 namespace content::shops {
 
 namespace {
+constexpr eng::Vec2 kBackdrop{1080 * 1.5f, 1920 * 1.5f};
 
 using eng::GameObject;
 using eng::Vec2;
@@ -284,7 +285,9 @@ void buildShopPanel(GameObject& root) {
     shop.shopPanel = group;
     eng::Ref<game::shopController> s(shop);
 
-    auto& bg = ui::image(root, "background", "ui/splash_bg", {0, 0}, {1080, 1920});
+    // Reaches past the sheet's edges, so the sheet scaled into the safe area still hides
+    // the studio round it.
+    auto& bg = ui::image(root, "background", "ui/splash_bg", {0, 0}, kBackdrop);
     bg.setPreserveAspect(false);
     bg.setRaycastTarget(true);  // the studio behind takes no presses while the shop is open
     panelTitle(root, "TOOL SHOP");
