@@ -26,6 +26,9 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/SafeArea.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "game/Autoplay.h"
 #include "game/ads/AdFaults.h"
 #include "game/ads/AdmobAdsManager.h"
 #include "game/ads/AdsManager.h"
@@ -50,7 +53,7 @@ struct Shown {
     eng::Rect rect;
 };
 
-class BannerClearance : public ::testing::TestWithParam<Screen> {
+class BannerClearanceBase : public ::testing::Test {
 protected:
     void SetUp() override {
         auto& cfg = game::AdsConfig::current();
@@ -246,6 +249,9 @@ protected:
     std::set<std::string> seen_, reportedMissing_, bare_, bareFaults_;
 };
 
+class BannerClearance : public BannerClearanceBase, public ::testing::WithParamInterface<Screen> {};
+class BannerClearanceWhilePlaying : public BannerClearanceBase {};
+
 TEST_P(BannerClearance, KeepsEveryControlOfTheScreenAndItsPanelsClearOfTheBanners) {
     const Screen s = GetParam();
     open(s);
@@ -270,6 +276,39 @@ TEST_P(BannerClearance, KeepsEveryControlOfTheScreenAndItsPanelsClearOfTheBanner
         if (loads != before || engine.scenes().loadPending()) continue;  // it left the screen
         lookWithEveryBanner(std::string(s.scene) + " > " + path);
     }
+}
+
+// The autoplay plays the first two days with the networks serving as they do in the game
+// (full-screen ads, the collapsible banner after a level, the big banner of the level
+// complete screen); four times a second no banner may lie on a control that stays put.
+TEST_F(BannerClearanceWhilePlaying, TheFirstTwoDays) {
+    eng::Prefs::install(nullptr);
+    game::GameManager::resetStatics();
+    game::AdsManager::resetStatics();
+    game::PlayedLevel::forget();
+    eng::Prefs::setInt("houseAdsConsent", 1);
+    eng::Random::seed(1);
+    engine.scenes().loadSceneNow(game::scenes::Splash);
+    app::Autoplay autoplay(input, 1);
+    std::set<std::string> last, seenShown;
+    float nextLook = 0;
+    while (eng::Time::time() < 400 && eng::Prefs::getInt(game::keys::topLevelNumber) < 2) {
+        autoplay.tick();
+        engine.step();
+        if (eng::Time::time() < nextLook) continue;
+        nextLook = eng::Time::time() + 0.25f;
+        std::set<std::string> now;
+        if (!game::AdsManager::fullScreenAdOnScreen())
+            for (const std::string& c : coveredControls()) now.insert(c);
+        for (const Shown& b : banners()) seenShown.insert(b.path);
+        for (const std::string& c : now)
+            if (last.count(c) && seen_.insert(c).second)
+                ADD_FAILURE() << engine.scenes().activeSceneName() << " at " << eng::Time::time() << " s: " << c;
+        last = std::move(now);
+    }
+    EXPECT_GE(eng::Prefs::getInt(game::keys::topLevelNumber), 2) << "after " << eng::Time::time() << " s";
+    for (const char* b : {"topBanner", "bottomBanner", "collapsibleBanner", "bigBanner"})
+        EXPECT_TRUE(seenShown.count(b)) << "no " << b << " came up in two days of play";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, BannerClearance,

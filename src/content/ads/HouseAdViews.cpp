@@ -162,6 +162,10 @@ void HouseAdViews::bannersChanged() {
     eng::GameObject* layer = bannerLayer.get();
     if (!n || !layer) return;
     const auto& banners = n->banners();
+    holdEdgeBands();
+    // The middle of what the edge bands leave: where the screens' centred widgets are.
+    const eng::SafeArea::Bands bands = eng::SafeArea::bands();
+    const float middle = (bands.bottom - bands.top) / 2;
     // Drop views of banners that are gone or hidden.
     for (auto it = bannerViews_.begin(); it != bannerViews_.end();) {
         auto b = banners.find(it->first);
@@ -184,12 +188,12 @@ void HouseAdViews::bannersChanged() {
         eng::GameObject* view = nullptr;
         if (big) {
             eng::Vec2 anchor = b.place == game::BannerPlace::Center ? ui::kCenter : ui::kTop;
-            eng::Vec2 pos = b.place == game::BannerPlace::Center ? eng::Vec2{0, 0} : eng::Vec2{0, -kBigBannerGap};
+            eng::Vec2 pos = b.place == game::BannerPlace::Center ? eng::Vec2{0, middle} : eng::Vec2{0, -kBigBannerGap};
             auto& card = ui::sliced(*layer, "bigBanner", "ads/banner_bg", pos, {kBigBannerSize.x, kBigBannerSize.y},
                                     anchor);
             card.setColor(eng::Color{1, 1, 1, 1});
-            ui::image(card.gameObject(), "art", c.sprite, {0, 60}, {560, 400});
-            ui::text(card.gameObject(), "title", c.title, 40, {0, -210}, {580, 70}, palette::ink);
+            ui::image(card.gameObject(), "art", c.sprite, {0, 55}, {520, 370});
+            ui::text(card.gameObject(), "title", c.title, 40, {0, -195}, {540, 70}, palette::ink);
             ui::sliced(card.gameObject(), "tag", "ads/ad_tag", {50, -36}, {80, 48}, ui::kTopLeft);
             ui::text(card.gameObject(), "tagText", "AD", 28, {50, -36}, {76, 44}, palette::ink, true,
                      eng::Text::Align::MiddleCenter, ui::kTopLeft);
@@ -199,7 +203,6 @@ void HouseAdViews::bannersChanged() {
         }
         bannerViews_[handle] = view;
     }
-    holdEdgeBands();
 }
 
 // The screens keep their controls clear of the edge banners on show: their bands are held

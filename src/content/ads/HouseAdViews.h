@@ -23,7 +23,7 @@ public:
     // while it is open.
     static constexpr float kStripHeight = 150, kExpandedHeight = 300;
     // A big banner, and its gap from the top edge when it is shown there.
-    static constexpr eng::Vec2 kBigBannerSize{640, 540};
+    static constexpr eng::Vec2 kBigBannerSize{600, 500};
     static constexpr float kBigBannerGap = 20;
 
     eng::Ref<HouseAdNetwork> network;
