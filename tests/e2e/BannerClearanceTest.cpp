@@ -106,8 +106,15 @@ protected:
         if (auto* ads = game::AdsManager::Instance.get()) {
             ads->ShowBannerBottom();
             ads->ShowBannerTop();
+            // A screen that shows the big banner at the top edge hides the top strip there.
+            if (bigBannerAtTop()) ads->HideBannerTop();
         }
         engine.runFor(0.3f);
+    }
+    bool bigBannerAtTop() {
+        for (const Shown& b : banners())
+            if (b.path == "bigBanner" && b.rect.y + b.rect.h > 700) return true;
+        return false;
     }
 
     eng::GameObject* bannerLayer() {
@@ -151,12 +158,9 @@ protected:
         return out;
     }
 
-    // Takes every banner down, so the screen lays itself out over the whole play area.
+    // Takes the edge banners down (a big banner the screen shows stays, with its band).
     void bannersDown() {
-        if (auto* ads = game::AdsManager::Instance.get()) {
-            ads->HideBannerAll();
-            ads->HideBigBannnerAll();
-        }
+        if (auto* ads = game::AdsManager::Instance.get()) ads->HideBannerAll();
         engine.runFor(0.3f);
     }
     std::set<std::string> tappable() {
@@ -202,7 +206,7 @@ protected:
         std::set<std::string> names;
         for (const Shown& b : banners()) names.insert(b.path);
         for (const std::string& e : expected)
-            if (!removed && !names.count(e) && reportedMissing_.insert(where + e).second)
+            if (!removed && !(e == "topBanner" && bigBannerAtTop()) && !names.count(e) && reportedMissing_.insert(where + e).second)
                 ADD_FAILURE() << where << ": no " << e << " on screen";
         std::vector<std::string> faults = coveredControls();
         // What moved to keep clear of a banner still takes its presses: nothing of the
