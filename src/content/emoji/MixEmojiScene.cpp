@@ -86,7 +86,8 @@ Reel buildReel(GameObject& root, const char* name, float x, bool left, game::Mix
         auto& view = cell.add<game::SlotCellView>();
         auto& img = ui::image(cell, "Slot Image", "", {0, 0}, {128, 128});
         img.gameObject().add<eng::AudioSource>();
-        img.gameObject().add<eng::AudioSource>();
+        // The passing tick repeats for every slot of a fast spin, so it stays soft.
+        img.gameObject().add<eng::AudioSource>().volume = 0.3f;
         // Moves with the reel, so it is the side the centre tick pairs with.
         auto& body = img.gameObject().add<eng::BoxCollider2D>();
         body.setSize({100, 100});
