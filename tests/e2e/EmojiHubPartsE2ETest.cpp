@@ -1,5 +1,6 @@
 // The small parts of the emoji screens, met the way a player meets them: the puzzle hub's
-// level board opens the cut scene once (whose colour page is painted by dragging its pen)
+// level board opens the cut scene once (whose colour page is painted by dragging its pen,
+// and cheers when every emoji has its colour)
 // and the level selection after that; the hub's progress bar in its four- and five-segment
 // layouts; the Mix Emoji reels ticking as their slots pass the centre; and the prize wheel's
 // result holder. Set TS_SCREENS_DIR to keep pictures of the screens.
@@ -158,6 +159,20 @@ TEST_F(EmojiHubParts, LevelBoardPlaysTheCutSceneOnceAndItsPenColoursTheEmoji) {
     for (const auto& c : canvas.children())
         if (c->name() == game::DragScript::kDabName && c->activeSelf()) ++dabs;
     EXPECT_GT(dabs, 10) << "paint stays where the tip went between the emoji";
+    EXPECT_FALSE(named("lovely").activeSelf()) << "praise waits for the last emoji";
+
+    // Picked up where it was left, the pen colours the bottom row too, and the page cheers.
+    const Vec2 grab2 = centreOf(pen) + Vec2{0, 60};
+    const Vec2 tip2 = grab2 - centreOf(named("pointerPin"));
+    const Vec2 low0 = centreOf(named("piece_3")) + tip2, low2 = centreOf(named("piece_5")) + tip2;
+    press(grab2);
+    for (int i = 0; i <= 40; ++i) moveTo(grab2 + (low0 - grab2) * (static_cast<float>(i) / 40));
+    for (int i = 0; i <= 120; ++i) moveTo(low0 + (low2 - low0) * (static_cast<float>(i) / 120));
+    for (int i = 0; i < 30; ++i) moveTo(low2);
+    release(low2);
+    run(0.5f);
+    EXPECT_EQ(coloured(canvas), 6);
+    EXPECT_TRUE(named("lovely").activeSelf());
     shot("cut_scene_coloured");
 
     tap(named("playBtn"));

@@ -1,10 +1,12 @@
 // The colour page of the cut scene: six emoji drawn as grey shadows on a panel and a paint
 // pen beside them. The player drags the pen (DragScript); it leaves paint dabs wherever its
 // tip goes, and each shadow that a dab touches (colorPrefabScript) swallows the dab and
-// shows its emoji in full colour.
+// shows its emoji in full colour. The last one to take its colour brings a word of praise.
 #include "content/scenes/CutSceneColourPage.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "content/emoji/EmojiArt.h"
 #include "content/ui/ButtonFeel.h"
@@ -13,7 +15,10 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
 #include "game/emoji/EmojiCatalog.h"
 #include "game/emoji/EmojiPictures.h"
@@ -49,7 +54,7 @@ const eng::Template* dabTemplate() {
 
 // One emoji waiting for colour: its grey shadow carries the trigger, the coloured glyph
 // is its hidden child.
-void piece(GameObject& canvas, int index, int number, Vec2 at) {
+game::colorPrefabScript& piece(GameObject& canvas, int index, int number, Vec2 at) {
     const std::string sprite = game::EmojiCatalog::glyphSprite(number);
     game::EmojiPictures::ensure(sprite);
     auto& shadow = ui::image(canvas, "piece_" + std::to_string(index), sprite, at, {kPiece, kPiece});
@@ -62,7 +67,37 @@ void piece(GameObject& canvas, int index, int number, Vec2 at) {
     colour.gameObject().setActive(false);
     // The colour arrives with a pop.
     ui::popWhenShown(colour.gameObject(), "pop");
-    obj.add<game::colorPrefabScript>().revealed = colour.gameObject();
+    auto& reveal = obj.add<game::colorPrefabScript>();
+    reveal.revealed = colour.gameObject();
+    return reveal;
+}
+
+// The praise of a finished page: a word and a burst of stars over the emoji.
+struct Praise {
+    eng::Ref<GameObject> word;
+    eng::Ref<eng::ParticleSystem> burst;
+};
+
+Praise buildPraise(GameObject& page) {
+    auto& word = ui::text(page, "lovely", "Lovely!", 96, {0, 135}, {700, 140}, palette::yellow);
+    word.setOutline(eng::Color{0.5f, 0.2f, 0.05f, 0.8f}, 6);
+    word.gameObject().setActive(false);
+    GameObject& at = ui::rect(page, "praiseBurst", {0, 135}, {10, 10});
+    auto& burst = at.add<eng::ParticleSystem>();
+    auto& s = burst.settings();
+    s.sprite = "ui/star_on";
+    s.playOnAwake = false;
+    s.loop = false;
+    s.duration = 0.3f;
+    s.rateOverTime = 0;
+    s.bursts = {{0.0f, 30}};
+    s.shapeRadius = 80;
+    s.startSpeed = {400, 900};
+    s.startSize = {26, 56};
+    s.gravity = {0, -900};
+    s.lifetime = {0.7f, 1.2f};
+    s.alphaOverLifetime = {1, 0};
+    return {eng::Ref<GameObject>(word.gameObject()), eng::Ref<eng::ParticleSystem>(burst)};
 }
 
 }  // namespace
@@ -75,10 +110,15 @@ GameObject& buildCutSceneColourPage(GameObject& parent) {
     ui::text(page, "title", "Colour them in!", 50, {0, 490}, {700, 80}, palette::white, true)
         .setOutline(eng::Color{0, 0, 0, 0.3f}, 3);
 
-    GameObject& canvas = ui::rect(page, "paintCanvas", {0, 60}, {820, 820});
+    // The paint stays on the panel's cream page.
+    GameObject& canvas = ui::rect(page, "paintCanvas", {0, -5}, {800, 770});
+    auto& area = canvas.add<eng::Image>("ui/white");
+    area.setRaycastTarget(false);
+    canvas.add<eng::Mask>().setShowMaskGraphic(false);
+    std::vector<game::colorPrefabScript*> pieces;
     for (int i = 0; i < 6; ++i) {
-        const Vec2 at{(i % 3 - 1) * 250.0f, i < 3 ? 210.0f : -60.0f};
-        piece(canvas, i, kPictures[i], at);
+        const Vec2 at{(i % 3 - 1) * 250.0f, i < 3 ? 275.0f : 5.0f};
+        pieces.push_back(&piece(canvas, i, kPictures[i], at));
     }
 
     ui::text(page, "hint", "Drag the pen over the emoji", 40, {-60, -370}, {640, 60}, palette::ink);
@@ -96,6 +136,20 @@ GameObject& buildCutSceneColourPage(GameObject& parent) {
     drag.canvasObj = canvas;
     drag.pointerPin = tip;
     drag.grabArea = grab;
+
+    // When the last emoji takes its colour the page cheers.
+    Praise praise = buildPraise(page);
+    auto left = std::make_shared<int>(static_cast<int>(pieces.size()));
+    for (game::colorPrefabScript* p : pieces)
+        p->onReveal = [left, praise] {
+            if (--*left != 0) return;
+            if (GameObject* w = praise.word.get()) {
+                w->setActive(true);
+                w->transform().setLocalScale(0.0f);
+                eng::tween::scale(w->transform(), 1.0f, 0.4f).setEase(eng::Ease::OutBack);
+            }
+            if (auto* b = praise.burst.get()) b->play();
+        };
     return page;
 }
 
