@@ -1,9 +1,13 @@
 // No banner covers a control. Every screen is opened with the house ad networks on and
 // looked at with the banners a player meets there: the top and bottom strips, then the
 // collapsible bottom banner opened up, then folded down again by its own control; and the
-// same after each button of the screen that opens something in place (a panel, a shop).
-// A button that a banner's picture overlaps, even in part, is a fault; so is a banner that
-// stays up over the screen without leaving the screen's controls room to move clear.
+// same after each button of the screen that opens something in place (a panel, a shop),
+// where a big banner the panel shows stays up too. With the banners up
+//   - no banner's picture overlaps a button, even in part,
+//   - every button that took presses with the edge banners down still takes them (nothing
+//     of the screen has come to lie over it as the screen made room),
+//   - no widget has run onto another or out of the play area (LayoutCheck.h's rules).
+// Then the first two days are played with the networks serving as in the game.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
