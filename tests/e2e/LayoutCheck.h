@@ -10,7 +10,8 @@
 // the edges.
 //
 // A screen is judged at rest: `stable` keeps the faults of a widget that stayed where it was
-// between two looks, so buttons sliding in or pulsing are not mistaken for misplaced ones.
+// between two looks, so buttons sliding in or pulsing are not mistaken for misplaced ones;
+// `checkAtRest` takes both looks itself, a moment apart.
 #pragma once
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -273,6 +275,14 @@ inline std::vector<Fault> stable(const std::vector<Fault>& earlier, const std::v
                 break;
             }
     return out;
+}
+
+// The faults of the screen now that are still there 0.3 s later, for the same widget in
+// the same place.
+inline std::vector<Fault> checkAtRest(eng::Engine& engine) {
+    auto first = check(engine.scenes());
+    engine.runFor(0.3f);
+    return stable(first, check(engine.scenes()));
 }
 
 }  // namespace layoutcheck

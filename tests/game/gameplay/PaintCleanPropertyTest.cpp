@@ -7,7 +7,7 @@
 
 #include "engine/platform/Prefs.h"
 #include "game/levels/LevelCatalog.h"
-#include "game/support/AuthoredLevels.h"
+#include "support/AuthoredLevels.h"
 #include "gameplay/GameplayDriver.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/spline/SplineFollower.h"
 #include "game/levels/LevelCatalog.h"
 #include "gameplay/GameplayDriver.h"
-#include "game/support/AuthoredLevels.h"
+#include "support/AuthoredLevels.h"
 
 namespace {
 
