@@ -300,7 +300,16 @@ TEST_F(LevelCompleteTest, DecliningOnTheFirstDayShowsTheGiftPanelThenTheStudio) 
     runTo(since() + 0.6);
     EXPECT_NEAR(box->rect().anchoredPosition().x, 0, 0.5f);
     EXPECT_FALSE(inHub());
-    tap(*panel->findDeep("tapToContinue"));
+    // The box is opened before the way on shows.
+    eng::GameObject* next = panel->findDeep("tapToContinue");
+    ASSERT_NE(next, nullptr);
+    EXPECT_FALSE(next->activeSelf());
+    tap(*panel->findDeep("tapToOpenBtn"));
+    EXPECT_FALSE(box->activeSelf());
+    EXPECT_TRUE(panel->findDeep("chestBox")->activeSelf());
+    runTo(since() + 3.05);
+    ASSERT_TRUE(next->activeSelf());
+    tap(*next);
     engine.step();
     EXPECT_TRUE(inHub());
     EXPECT_EQ(wallet(), 200);
