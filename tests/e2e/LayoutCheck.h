@@ -225,6 +225,24 @@ inline std::map<std::string, eng::Vec2> tappableButtons(eng::SceneManager& scene
     return out;
 }
 
+// The buttons of the screen, under no modal layer, that `widget`'s rectangle overlaps by
+// more than a shared border, by path: for a badge or banner laid over a screen, which must
+// leave the screen's controls clear.
+inline std::vector<std::string> buttonsOverlapping(eng::SceneManager& scenes, const eng::GameObject& widget) {
+    std::vector<std::string> out;
+    auto* rt = const_cast<eng::GameObject&>(widget).rectTransform();
+    if (!rt || !widget.activeInHierarchy()) return out;
+    eng::Vec3 c[4];
+    rt->worldCorners(c);
+    const eng::Rect area = detail::clipByMasks(widget, detail::bounds(c));
+    for (const auto& it : detail::collect(scenes)) {
+        if (!it.button || it.covered || detail::isAncestor(&widget, it.obj) || detail::isAncestor(it.obj, &widget)) continue;
+        eng::Rect o = detail::intersect(area, it.rect);
+        if (o.w > kOverlapSlack && o.h > kOverlapSlack) out.push_back(detail::pathOf(*it.obj));
+    }
+    return out;
+}
+
 // The faults of the screen as it is now.
 inline std::vector<Fault> check(eng::SceneManager& scenes) {
     const std::vector<detail::Item> items = detail::collect(scenes);
