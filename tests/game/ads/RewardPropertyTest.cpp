@@ -26,15 +26,12 @@ protected:
         AdsManager::resetStatics();
         eng::SceneManager::registerScene("ads-a", [](eng::Scene&) {});
         eng::SceneManager::registerScene("ads-b", [](eng::Scene&) {});
-        auto& net = scene().create("net");
-        sdk = &net.add<testsupport::FakeAdSdk>();
-        auto& mo = scene().create("AdmobAdsManager");
-        manager = &mo.add<AdmobAdsManager>();
-        manager->UseAppOpen = false;
-        manager->setSdk(*sdk, *sdk);
-        auto& fo = scene().create("AdsManager");
-        facade = &fo.add<AdsManager>();
-        for (eng::GameObject* o : {&net, &fo}) engine.scenes().dontDestroyOnLoad(*o);
+        auto ads = testsupport::FakeAdStack::build(scene());
+        sdk = ads.sdk;
+        manager = ads.manager;
+        facade = ads.facade;
+        // The network and the facade outlive the screens that ask.
+        for (eng::GameObject* o : {&sdk->gameObject(), &facade->gameObject()}) engine.scenes().dontDestroyOnLoad(*o);
         engine.step();
         ASSERT_TRUE(AdmobAdsManager::isDeviceValidForAdmob);
     }
