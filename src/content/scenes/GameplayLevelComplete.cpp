@@ -338,9 +338,19 @@ void buildFlagsPanel(GameObject& screens, levelCompleteScreen& screen, game::Gam
     eng::tween::rotateLocal(glow.transform(), {0, 0, 360}, 8).setEase(eng::Ease::Linear).setLoops(-1);
     // The box waits off to the right and slides in when the panel opens.
     auto& box = ui::image(card, "giftBox", "gameplay/gift_box", {1200, 90}, {340, 340});
+    // The open box: a brighter glow behind it, a pop as it appears, a burst of confetti.
     GameObject& chest = ui::rect(card, "chestBox", {0, 90}, {420, 420});
+    auto& rays = ui::image(chest, "rays", "gameplay/sparkle", {0, 0}, {720, 720});
+    rays.setColor({1, 0.95f, 0.6f, 1});
+    eng::tween::rotateLocal(rays.transform(), {0, 0, -360}, 5).setEase(eng::Ease::Linear).setLoops(-1);
     ui::image(chest, "gift", "gameplay/gift_box", {0, 0}, {400, 400});
     sparkBurst(chest, "confetti", "gameplay/confetti_2", 36, 1000, true);
+    auto& pop = chest.add<eng::Animator>();
+    pop.addState("pop", 0.5f, [](eng::Animator& a) {
+        a.transform().setLocalScale(0.6f);
+        a.track(eng::tween::scale(a.transform(), 1.0f, 0.45f).setEase(eng::Ease::OutBack));
+    });
+    pop.setDefaultState("pop");
     chest.setActive(false);
     auto& sound = sfx(card, "giftOpenSound", "celebration");
 
