@@ -199,7 +199,8 @@ void buildOverlay(eng::Scene& scene) {
     // top right corner under the games' gift and star buttons.
     GameObject& badge = ui::rect(root, "timerAdObject", {-107, -300}, {180, 80}, ui::kTopRight);
     badge.add<eng::Image>("ui/day_label_bg").setType(eng::Image::Type::Sliced);
-    o.timerAdText = &label(badge, "timerAdText", "5", 40, {0, 0}, {160, 70});
+    ui::image(badge, "videoMark", "ui/icon_video", {-42, 0}, {56, 56}).setRaycastTarget(false);
+    o.timerAdText = &label(badge, "timerAdText", "5", 40, {30, 0}, {90, 70});
     o.timerAdObject = badge;
     badge.setActive(false);
 }
