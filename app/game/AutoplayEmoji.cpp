@@ -1,5 +1,6 @@
 #include "game/AutoplayEmoji.h"
 
+#include <algorithm>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -125,8 +126,17 @@ void AutoplayEmoji::tick() {
     ++frames_;
     eng::Engine* e = eng::Engine::current();
     eng::Scene* scene = e ? e->scenes().activeScene() : nullptr;
-    if (!scene || fingerBusy()) return;
+    if (!scene) return;
     const std::string name = scene->name();
+    // A scene loaded at the end of the last frame has neither started nor been drawn: its
+    // layout still follows the previous screen's banners (the safe area's bands) and moves
+    // once the new screen shows or hides its own. Let it settle, as a player would look first.
+    if ((scene != seenScene_ || name != seenSceneName_) && !down_) {
+        seenScene_ = scene;
+        seenSceneName_ = name;
+        wait_ = std::max(wait_, kSettleFrames);
+    }
+    if (fingerBusy()) return;
     if (name == game::scenes::Gameplay) {
         if (stage_ == Stage::OpenMix || stage_ == Stage::OpenMixAgain) {
             if (tap(scene->find("mixEmojiBtn"))) stage_ = stage_ == Stage::OpenMix ? Stage::MixTutorial : Stage::Merges;
