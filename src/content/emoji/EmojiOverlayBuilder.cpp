@@ -206,8 +206,8 @@ void buildOverlay(eng::Scene& scene) {
     o.cointBoxDialog = boxCard.parent();
 
     // Ad-timer badge: counts down to a timer-paced interstitial (the overlay starts it), in the
-    // top right corner under the games' gift and star buttons.
-    GameObject& badge = ui::rect(root, "timerAdObject", {-107, -300}, {180, 80}, ui::kTopRight);
+    // top right corner under the games' gift and star buttons (and below the puzzle's level bar).
+    GameObject& badge = ui::rect(root, "timerAdObject", {-107, -350}, {180, 80}, ui::kTopRight);
     badge.add<eng::Image>("ui/day_label_bg").setType(eng::Image::Type::Sliced);
     ui::image(badge, "videoMark", "ui/icon_video", {-42, 0}, {56, 56}).setRaycastTarget(false);
     o.timerAdText = &label(badge, "timerAdText", "5", 40, {30, 0}, {90, 70});
