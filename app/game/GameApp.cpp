@@ -214,7 +214,14 @@ int runGame(const Options& o) {
     // Values a locked save could not take yet are written as soon as it can.
     s.engine->addHook(eng::Phase::EndOfFrame, [] { eng::Prefs::store().retryPending(); });
 
-    s.atlas = eng::AtlasCache::open(eng::DataPaths::get().assets, eng::DataPaths::get().assetCache);
+    // The shipped pages are half size; a larger window gets full-size copies drawn from the
+    // art once and kept in the user's cache (a browser draws no SVG and enlarges instead).
+    eng::SharpPages sharp;
+#ifdef __EMSCRIPTEN__
+    sharp.draw = false;
+#endif
+    if (std::string cache = eng::DataPaths::userCache(); !cache.empty()) sharp.folder = cache + "/atlas";
+    s.atlas = eng::AtlasCache::open(eng::DataPaths::get().assets, eng::DataPaths::get().assetCache, sharp);
 
     s.input = std::make_unique<eng::Input>();
     bool headless = o.headless;
