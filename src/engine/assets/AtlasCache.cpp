@@ -228,7 +228,7 @@ bool AtlasCache::bake(const std::string& assetDir, const std::string& cacheDir, 
             ++st.failed;
         }
     }
-    fresh.placeAll(items);
+    fresh.placeAll(items, /*byFolder=*/true);
 
     // Pages are trimmed to what is used and written in parallel at the stored scale
     // (and at full size into the sharp folder, when there is one).
@@ -435,13 +435,20 @@ Bitmap AtlasCache::drawPage(int page, bool& complete) const {
 
 // ---- placing ---------------------------------------------------------------
 
-void AtlasCache::placeAll(std::vector<Pending>& items) {
-    std::sort(items.begin(), items.end(), [](const Pending& a, const Pending& b) {
+void AtlasCache::placeAll(std::vector<Pending>& items, bool byFolder) {
+    auto folder = [](const std::string& name) {
+        size_t slash = name.rfind('/');
+        return slash == std::string::npos ? std::string_view() : std::string_view(name).substr(0, slash);
+    };
+    std::sort(items.begin(), items.end(), [&](const Pending& a, const Pending& b) {
+        if (byFolder && folder(a.name) != folder(b.name)) return folder(a.name) < folder(b.name);
         if (a.bitmap.height != b.bitmap.height) return a.bitmap.height > b.bitmap.height;
         if (a.bitmap.width != b.bitmap.width) return a.bitmap.width > b.bitmap.width;
         return a.name < b.name;
     });
-    for (Pending& item : items) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        Pending& item = items[i];
+        if (byFolder && i > 0 && folder(item.name) != folder(items[i - 1].name)) packer_.closePages();
         place(item.name, item.bitmap, item.meta);
         hashes_[item.name] = item.hash;
         failedHashes_.erase(item.name);

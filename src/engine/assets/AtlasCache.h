@@ -55,7 +55,9 @@ struct SharpPages {
 
 class AtlasCache {
 public:
-    static constexpr int kPageSize = 2048;
+    // Small pages, so a screen decodes little besides what it shows; larger art gets a
+    // page of its own at its size.
+    static constexpr int kPageSize = 1024;
     static constexpr int kPadding = 2;
     // The scale baked pages are stored at, of their layout (design) size.
     static constexpr float kStoredScale = 0.5f;
@@ -138,8 +140,9 @@ private:
     // sprites; `complete` is false when some could not be drawn and were
     // enlarged from the stored pixels instead.
     Bitmap drawPage(int page, bool& complete) const;
-    // Places pictures on run-time pages, tallest first.
-    void placeAll(std::vector<Pending>& items);
+    // Places pictures on pages, tallest first; with byFolder each folder's
+    // pictures get pages of their own.
+    void placeAll(std::vector<Pending>& items, bool byFolder = false);
     SpriteInfo& place(const std::string& name, const Bitmap& bitmap, const SpriteMetadata& meta);
     void touch(int page);
 

@@ -91,7 +91,8 @@ TEST_F(AtlasCacheTest, BakedCacheOpensWithoutDrawingAnything) {
     AtlasStats baked = bake();
     EXPECT_EQ(baked.rasterised, 4);
     EXPECT_EQ(baked.failed, 0);
-    EXPECT_EQ(baked.pages, 1);
+    // Each folder's art on pages of its own: "", icons, ui, ui/levels.
+    EXPECT_EQ(baked.pages, 4);
     EXPECT_FALSE(baked.skipped);
     EXPECT_TRUE(fs::exists(dir / "cache/page_0.png"));
     EXPECT_TRUE(fs::exists(dir / "cache/index.json"));
@@ -120,7 +121,7 @@ TEST_F(AtlasCacheTest, SecondBakeSkipsButStillRewritesTheIndex) {
     EXPECT_TRUE(again.skipped);
     EXPECT_EQ(again.rasterised, 0);
     EXPECT_EQ(again.sprites, 4);
-    EXPECT_EQ(again.pages, 1);
+    EXPECT_EQ(again.pages, 4);
     EXPECT_GT(fs::last_write_time(dir / "cache/index.json"), stamp - std::chrono::hours(1));
     EXPECT_EQ(fs::last_write_time(dir / "cache/page_0.png"), pageStamp);
     expectFixtureSprites(*AtlasCache::open(assets(), cache()));
@@ -436,7 +437,8 @@ TEST_F(AtlasCacheTest, OnlyHalfSizePagesShipAndFullSizeOnesAreDrawnOnceIntoTheUs
     std::vector<std::string> cacheFiles;
     for (const auto& e : fs::directory_iterator(cache())) cacheFiles.push_back(e.path().filename().string());
     std::sort(cacheFiles.begin(), cacheFiles.end());
-    EXPECT_EQ(cacheFiles, (std::vector<std::string>{"index.json", "page_0.png"}));
+    EXPECT_EQ(cacheFiles, (std::vector<std::string>{"index.json", "page_0.png", "page_1.png", "page_2.png",
+                                                     "page_3.png"}));
 
     const std::string user = dir / "user/atlas";
     auto sharpFiles = [&] {
@@ -451,13 +453,13 @@ TEST_F(AtlasCacheTest, OnlyHalfSizePagesShipAndFullSizeOnesAreDrawnOnceIntoTheUs
         EXPECT_TRUE(sharpFiles().empty());
         EXPECT_EQ(c->pagesDrawn(), 0);
         expectFixtureSprites(*c);  // exact to the corner pixel: drawn, not enlarged
-        EXPECT_EQ(c->page(0).width, w);
-        EXPECT_EQ(c->pagesDrawn(), 1);
-        c->releasePage(0);
-        c->page(0);
-        EXPECT_EQ(c->pagesDrawn(), 1);
+        EXPECT_EQ(c->page(c->find("bg")->page).width, w);
+        EXPECT_EQ(c->pagesDrawn(), 3);  // the pages of the three sprites looked at
+        c->releasePage(c->find("bg")->page);
+        c->page(c->find("bg")->page);
+        EXPECT_EQ(c->pagesDrawn(), 3);
     }
-    ASSERT_EQ(sharpFiles().size(), 1u);
+    ASSERT_EQ(sharpFiles().size(), 3u);
     // The next run reads the kept copy instead of drawing.
     {
         auto again = AtlasCache::open(assets(), cache(), {true, user});
@@ -466,7 +468,10 @@ TEST_F(AtlasCacheTest, OnlyHalfSizePagesShipAndFullSizeOnesAreDrawnOnceIntoTheUs
     }
 
     // A damaged copy is logged and drawn again, never shown.
-    fs::path kept = sharpFiles().front();
+    fs::path kept;
+    for (const fs::path& f : sharpFiles())
+        if (f.filename().string().rfind("page_0_", 0) == 0) kept = f;
+    ASSERT_FALSE(kept.empty());  // bg, alone in the top folder, is on page 0
     writeFile(kept, readFile(kept).substr(0, 60));
     {
         auto repaired = AtlasCache::open(assets(), cache(), {true, user});
@@ -481,8 +486,8 @@ TEST_F(AtlasCacheTest, OnlyHalfSizePagesShipAndFullSizeOnesAreDrawnOnceIntoTheUs
     ASSERT_TRUE(AtlasCache::bake(assets(), cache()));
     auto changed = AtlasCache::open(assets(), cache(), {true, user});
     EXPECT_EQ(centre(*changed, *changed->find("bg")), kRed);
-    ASSERT_EQ(sharpFiles().size(), 1u);
-    EXPECT_NE(sharpFiles().front(), kept);
+    EXPECT_FALSE(fs::exists(kept));
+    EXPECT_EQ(sharpFiles().size(), 3u);
 }
 
 TEST_F(AtlasCacheTest, PageDamagedPastItsHeaderIsDrawnAgainNotACrash) {
