@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -28,7 +29,8 @@ double msSince(std::chrono::steady_clock::time_point t0) {
 }
 
 std::string pageFileName(int i) { return "page_" + std::to_string(i) + ".png"; }
-int storedSide(int side) { return AtlasPages::storedSide(side, AtlasCache::kStoredScale); }
+// Scales are written to the index with four decimals; a bake works with what is read back.
+float indexScale(float scale) { return static_cast<float>(std::round(std::clamp(scale, 0.05f, 1.0f) * 10000.0) / 10000.0); }
 
 // The name of a page's full-size copy in the sharp folder: its number and a hash of
 // its size and of every sprite on it (place and source), so a copy drawn for another
@@ -78,10 +80,10 @@ bool pngSize(const std::string& path, int& w, int& h) {
 // every page file is still there with the size the index expects: the cache on
 // disk is already right.
 bool upToDate(const AtlasIndex& index, const std::vector<SpriteSource>& sources,
-              const std::string& cacheDir) {
+              const std::string& cacheDir, float scale) {
     if (index.pageSize != AtlasCache::kPageSize) return false;
     for (const AtlasIndex::Page& p : index.pages)
-        if (p.scale != AtlasCache::kStoredScale) return false;
+        if (p.scale != scale) return false;
     if (index.sprites.size() + index.failed.size() != sources.size()) return false;
     for (const SpriteSource& src : sources) {
         std::string hex = ContentHash::hex(src.hash);
@@ -97,7 +99,8 @@ bool upToDate(const AtlasIndex& index, const std::vector<SpriteSource>& sources,
     }
     for (const AtlasIndex::Page& p : index.pages) {
         int w = 0, h = 0;
-        if (!pngSize(joinPath(cacheDir, p.file), w, h) || w != storedSide(p.w) || h != storedSide(p.h))
+        if (!pngSize(joinPath(cacheDir, p.file), w, h) || w != AtlasPages::storedSide(p.w, scale) ||
+            h != AtlasPages::storedSide(p.h, scale))
             return false;
     }
     return true;
@@ -148,7 +151,8 @@ AtlasCache::~AtlasCache() = default;
 // ---- bake / open -----------------------------------------------------------
 
 bool AtlasCache::bake(const std::string& assetDir, const std::string& cacheDir, AtlasStats* stats,
-                      const std::string& sharpFolder) {
+                      const std::string& sharpFolder, float scale) {
+    scale = indexScale(scale);
     auto t0 = std::chrono::steady_clock::now();
     AtlasStats st;
     std::error_code ec;
@@ -164,7 +168,7 @@ bool AtlasCache::bake(const std::string& assetDir, const std::string& cacheDir, 
     const std::string indexPath = joinPath(cacheDir, kIndexFile);
     std::optional<AtlasIndex> old = AtlasIndex::load(indexPath);
 
-    if (old && upToDate(*old, sources, cacheDir)) {
+    if (old && upToDate(*old, sources, cacheDir, scale)) {
         st.skipped = true;
         st.sprites = st.reused = static_cast<int>(old->sprites.size());
         st.failed = static_cast<int>(old->failed.size());
@@ -238,7 +242,7 @@ bool AtlasCache::bake(const std::string& assetDir, const std::string& cacheDir, 
     for (int i = 0; i < fresh.pageCount(); ++i) {
         int w = fresh.packer_.usedWidth(i), h = fresh.packer_.usedHeight(i);
         trimmed[i] = fresh.pages_.pixels(i).crop(0, 0, w, h);
-        index.pages.push_back({pageFileName(i), trimmed[i].width, trimmed[i].height, kStoredScale});
+        index.pages.push_back({pageFileName(i), trimmed[i].width, trimmed[i].height, scale});
     }
     for (const auto& [name, info] : fresh.sprites_) index.sprites[name] = {info, fresh.hashes_[name]};
     for (const auto& [name, hash] : fresh.failedHashes_)
@@ -252,7 +256,8 @@ bool AtlasCache::bake(const std::string& assetDir, const std::string& cacheDir, 
     ParallelFor::run(trimmed.size() * perPage, [&](size_t k) {
         size_t i = k / perPage;
         if (k % perPage == 0) {
-            Bitmap stored = trimmed[i].scaled(storedSide(trimmed[i].width), storedSide(trimmed[i].height));
+            Bitmap stored = trimmed[i].scaled(AtlasPages::storedSide(trimmed[i].width, scale),
+                                              AtlasPages::storedSide(trimmed[i].height, scale));
             stored.savePng(joinPath(cacheDir, index.pages[i].file), &writeErrors[k]);
         } else {
             trimmed[i].savePng(joinPath(sharpFolder, sharpFileName(index, static_cast<int>(i))), &sharpErrors[k]);

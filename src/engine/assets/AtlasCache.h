@@ -67,14 +67,15 @@ public:
     AtlasCache(const AtlasCache&) = delete;
     AtlasCache& operator=(const AtlasCache&) = delete;
 
-    // Rasterises assetDir into cacheDir (page_N.png at kStoredScale +
-    // index.json). With a sharpFolder the full-size pages are written there too
+    // Rasterises assetDir into cacheDir (page_N.png at `scale`, kStoredScale
+    // unless told, + index.json; a browser bundle takes smaller pages). With a sharpFolder the full-size pages are written there too
     // (the same files open() keeps there), and sprites whose source hash is
     // unchanged are copied from them instead of drawn again; when every hash
     // matches only index.json is rewritten. Returns false only when the cache
     // folder cannot be written.
     static bool bake(const std::string& assetDir, const std::string& cacheDir,
-                     AtlasStats* stats = nullptr, const std::string& sharpFolder = {});
+                     AtlasStats* stats = nullptr, const std::string& sharpFolder = {},
+                     float scale = kStoredScale);
     // Loads the baked cache, then rasterises new or changed sources. Never
     // fails: a missing or corrupt cache is logged and the art is drawn now.
     // Baked sprites whose source is gone stay available, so a cache shipped
