@@ -42,6 +42,5 @@ set(TS_EXTRA_eng_platform ${CMAKE_SOURCE_DIR}/src/engine/web/platform/*.cpp)
 include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/web/compat)
 add_compile_options(-fcoroutines-ts -Wno-deprecated-experimental-coroutine)
 # Exceptions are used (JSON parsing, number conversion), so they are caught on the web too.
-# Exceptions as WebAssembly instructions: far less code than emulating them in JavaScript.
-add_compile_options(-fwasm-exceptions)
-add_link_options(-fwasm-exceptions)
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
