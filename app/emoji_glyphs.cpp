@@ -1,6 +1,7 @@
 #include "emoji_glyphs.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -25,7 +26,7 @@ std::string readFile(const std::filesystem::path& p) {
 
 }  // namespace
 
-EmojiBakeResult bakeEmojiGlyphs(const std::string& assetDir, const std::string& cacheDir) {
+EmojiBakeResult bakeEmojiGlyphs(const std::string& assetDir, const std::string& cacheDir, float shrink) {
     namespace fs = std::filesystem;
     EmojiBakeResult result;
     std::string listText = readFile(fs::path(assetDir) / "emoji" / "emoji.json");
@@ -41,7 +42,8 @@ EmojiBakeResult bakeEmojiGlyphs(const std::string& assetDir, const std::string& 
     const fs::path sheetPath = fs::path(cacheDir) / "emoji_glyphs.png";
     const fs::path indexPath = fs::path(cacheDir) / "emoji_glyphs.json";
     // The sheet's layout is part of its key: a sheet of another layout is baked again.
-    const std::string source = std::to_string(std::hash<std::string>{}(listText)) + "-strike";
+    const std::string source = std::to_string(std::hash<std::string>{}(listText)) + "-strike" +
+                               (shrink < 1 ? "-" + std::to_string(static_cast<int>(shrink * 1000)) : "");
     if (fs::exists(sheetPath)) {
         nlohmann::json old = nlohmann::json::parse(readFile(indexPath), nullptr, false);
         if (!old.is_discarded() && old.is_object() && old.value("source", std::string{}) == source) {
@@ -64,7 +66,11 @@ EmojiBakeResult bakeEmojiGlyphs(const std::string& assetDir, const std::string& 
     int cellW = 1, cellH = 1;
     for (int i = 0; i < count; ++i) {
         const game::EmojiInfo& e = catalog.emojis()[static_cast<size_t>(i)];
-        strikes[static_cast<size_t>(i)] = fonts.renderEmojiAtStrike(e.character);
+        eng::Bitmap g = fonts.renderEmojiAtStrike(e.character);
+        if (shrink < 1 && !g.empty())
+            g = g.scaled(std::max(1, static_cast<int>(std::lround(g.width * shrink))),
+                         std::max(1, static_cast<int>(std::lround(g.height * shrink))));
+        strikes[static_cast<size_t>(i)] = std::move(g);
         cellW = std::max(cellW, strikes[static_cast<size_t>(i)].width);
         cellH = std::max(cellH, strikes[static_cast<size_t>(i)].height);
     }
