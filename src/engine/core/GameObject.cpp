@@ -46,12 +46,12 @@ GameObject& GameObject::addChild(std::string name, TransformKind kind) {
     return ref;
 }
 
-void GameObject::attach(std::unique_ptr<Component> c) {
+void GameObject::attach(std::unique_ptr<Component> c, FrameHooks hooks) {
     c->owner_ = this;
     Component& ref = *c;
     components_.push_back(std::move(c));
     Engine* e = Engine::current();
-    if (e) e->registerBehaviour(ref);
+    if (e) e->registerBehaviour(ref, hooks);
     if (e && e->holdingLifecycle()) {
         e->queueAwake(ref);
         return;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
@@ -66,7 +67,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *c;
-        attach(std::move(c));
+        attach(std::move(c), hooksOf<T>());
         return ref;
     }
     template <class T>
@@ -117,7 +118,15 @@ public:
     void flushPendingAwake();
 
 private:
-    void attach(std::unique_ptr<Component> c);
+    // Which of the per-frame hooks T gives its own body: the frame loop walks only the
+    // components that have one.
+    template <class T>
+    static constexpr FrameHooks hooksOf() {
+        using Base = void (Component::*)();
+        return {!std::is_same_v<decltype(&T::start), Base>, !std::is_same_v<decltype(&T::update), Base>,
+                !std::is_same_v<decltype(&T::lateUpdate), Base>};
+    }
+    void attach(std::unique_ptr<Component> c, FrameHooks hooks);
     void updateActiveInHierarchy(bool parentActive);
     void awakeComponent(Component& c);
 
