@@ -70,17 +70,23 @@ public:
         attach(std::move(c), hooksOf<T>());
         return ref;
     }
+    // A class with a kind tag (Component::kindOf) is looked for among the components of
+    // that kind only, so most components are passed over without a cast.
     template <class T>
     T* get() const {
-        for (auto& c : components_)
+        for (auto& c : components_) {
+            if (!hasKindOf<T>(*c)) continue;
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->life().destroyed) return t;
+        }
         return nullptr;
     }
     template <class T>
     std::vector<T*> getAll() const {
         std::vector<T*> out;
-        for (auto& c : components_)
+        for (auto& c : components_) {
+            if (!hasKindOf<T>(*c)) continue;
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->life().destroyed) out.push_back(t);
+        }
         return out;
     }
     template <class T>
@@ -118,6 +124,11 @@ public:
     void flushPendingAwake();
 
 private:
+    template <class T>
+    static bool hasKindOf(const Component& c) {
+        constexpr Component::Kind k = Component::kindOf<T>();
+        return k == Component::Kind::Other || c.kind() == k;
+    }
     // Which of the per-frame hooks T gives its own body: the frame loop walks only the
     // components that have one.
     template <class T>
