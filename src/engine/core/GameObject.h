@@ -110,6 +110,10 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Graphic components on this object and everything below it, kept up to date as
+    // components come and go and objects move: searches for UI graphics (the raycaster)
+    // pass over subtrees without any.
+    int graphicsBelow() const { return graphicsBelow_; }
 
     bool destroyRequested() const { return destroyRequested_; }
 
@@ -138,6 +142,7 @@ private:
                 !std::is_same_v<decltype(&T::lateUpdate), Base>};
     }
     void attach(std::unique_ptr<Component> c, FrameHooks hooks);
+    void addGraphicsBelow(int n);
     void updateActiveInHierarchy(bool parentActive);
     void awakeComponent(Component& c);
 
@@ -152,6 +157,7 @@ private:
     std::unique_ptr<Transform> transform_;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;
+    int graphicsBelow_ = 0;
     GameObject* parent_ = nullptr;
 };
 
