@@ -23,6 +23,7 @@ void DynamicTexture::defer(int width, int height, std::function<Bitmap()> make) 
     make_ = std::move(make);
     deferredW_ = width;
     deferredH_ = height;
+    markAllDirty();  // a renderer that holds the old picture sends the new one
 }
 
 void DynamicTexture::materialise() const {

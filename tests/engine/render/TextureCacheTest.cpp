@@ -98,6 +98,13 @@ TEST_F(TextureCacheTest, DeferredPictureIsMadeOnceByItsFirstDraw) {
     EXPECT_EQ(out.counters().texturesCreated, 1);
     EXPECT_EQ(tex->bitmap().pixel(5, 5).a, 255);
 
+    // Deferred again at the same size: the new picture is sent over the old one.
+    out.updates.clear();
+    tex->defer(64, 32, [] { return eng::Bitmap(64, 32, eng::Color{1, 0, 0, 1}); });
+    engine.step();
+    EXPECT_EQ(out.updates, (std::vector<PixelRect>{{0, 0, 64, 32}}));
+    EXPECT_EQ(out.counters().texturesCreated, 1);
+
     // Deferred again, to a picture that turns out smaller: a new texture of that size.
     tex->defer(64, 32, [] { return eng::Bitmap(16, 8, eng::Color::white()); });
     engine.step();
