@@ -195,10 +195,12 @@ void buildOverlay(eng::Scene& scene) {
     }, "OK");
     o.cointBoxDialog = boxCard.parent();
 
-    // Ad-timer badge (started by whoever shows it).
-    GameObject& badge = ui::rect(root, "timerAdObject", {-107, -160}, {200, 80}, ui::kTopRight);
+    // Ad-timer badge: counts down to a timer-paced interstitial (the overlay starts it), in the
+    // top right corner under the games' gift and star buttons.
+    GameObject& badge = ui::rect(root, "timerAdObject", {-107, -300}, {180, 80}, ui::kTopRight);
     badge.add<eng::Image>("ui/day_label_bg").setType(eng::Image::Type::Sliced);
-    o.timerAdText = &label(badge, "timerAdText", "5", 40, {0, 0}, {180, 70});
+    ui::image(badge, "videoMark", "ui/icon_video", {-42, 0}, {56, 56}).setRaycastTarget(false);
+    o.timerAdText = &label(badge, "timerAdText", "5", 40, {30, 0}, {90, 70});
     o.timerAdObject = badge;
     badge.setActive(false);
 }

@@ -31,11 +31,9 @@ protected:
     // The hub of day 1 with a scripted network behind the facade, the pose button up.
     game::mainMenu_zavrel& openWithAds() {
         game::mainMenu_zavrel& m = open({.completed = 0, .customer = 0});
-        sdk = &scene().create("net").add<testsupport::FakeAdSdk>();
-        manager = &scene().create("AdmobAdsManager").add<game::AdmobAdsManager>();
-        manager->UseAppOpen = false;
-        manager->setSdk(*sdk, *sdk);
-        scene().create("AdsManager").add<AdsManager>();
+        auto ads = testsupport::FakeAdStack::build(scene());
+        sdk = ads.sdk;
+        manager = ads.manager;
         engine.step();
         return m;
     }
