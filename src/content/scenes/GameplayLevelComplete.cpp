@@ -3,8 +3,8 @@
 // panel, the cash flight into the wallet and the praise burst of a finished path.
 //
 // Layout of the level complete screen (design px, y up, centre origin):
-//   banner y 720 · stars y 455-480 · panels y 130 · cash y -170 · gift bar y -290
-//   meter y -470 · claim button y -645 · no thanks y -800
+//   banner y 720 · stars y 455-480 · panels y 130 · cash y -170 · gift bar y -320
+//   meter y -450 · claim button y -620 · no thanks y -750 (above the bottom banner's band)
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -201,7 +201,8 @@ void buildRewardRow(GameObject& root, levelCompleteScreen& screen, GameObject*& 
         .setOutline(palette::ink, 5);
     centre = &row;
 
-    GameObject& gift = ui::rect(root, "giftBar", {-40, -290}, {600, 64});
+    // Low enough that its gift stays clear of the big banner the screen shows in the middle.
+    GameObject& gift = ui::rect(root, "giftBar", {-40, -320}, {600, 64});
     ui::sliced(gift, "track", "gameplay/progress_bar_bg", {0, 0}, {600, 64});
     auto& fill = ui::sliced(gift, "fill", "gameplay/progress_bar_fill", {0, 0}, {600, 64});
     fill.setType(eng::Image::Type::Filled);
@@ -218,7 +219,7 @@ void buildRewardRow(GameObject& root, levelCompleteScreen& screen, GameObject*& 
 }
 
 void buildMeter(GameObject& root, levelCompleteScreen& screen) {
-    GameObject& meter = ui::rect(root, "multiplierMeter", {0, -470}, {900, 140});
+    GameObject& meter = ui::rect(root, "multiplierMeter", {0, -450}, {900, 140});
     auto& group = meter.add<eng::CanvasGroup>();
     group.setAlpha(0);
     group.setInteractable(false);
@@ -242,7 +243,7 @@ void buildMeter(GameObject& root, levelCompleteScreen& screen) {
     m.needle = &needle.gameObject();
 
     // Take the lit amount: a rewarded video pays it on top of the day's cash.
-    auto& claim = screenButton(meter, "claimMultiplied", "ui/btn_yellow", {0, -175}, {620, 150}, screen,
+    auto& claim = screenButton(meter, "claimMultiplied", "ui/btn_yellow", {0, -170}, {620, 150}, screen,
                                &levelCompleteScreen::rewardedVideoForDoublePoints);
     ui::pulseWhilePressable(claim.gameObject());
     ui::image(claim.gameObject(), "video", "ui/icon_video", {-215, 8}, {96, 96});
@@ -258,7 +259,7 @@ void buildMeter(GameObject& root, levelCompleteScreen& screen) {
     m.placeAt(m.zones.front().from);
     m.addSwing(anim);
 
-    auto& no = screenButton(meter, "noThanksBtn", "ui/btn_purple", {0, -330}, {400, 110}, screen,
+    auto& no = screenButton(meter, "noThanksBtn", "ui/btn_purple", {0, -300}, {400, 110}, screen,
                             &levelCompleteScreen::claim_no_thanksFun, "No thanks");
     no.transform().setLocalScale(0.0f);
     screen.noThanksBtn = &no.gameObject();
