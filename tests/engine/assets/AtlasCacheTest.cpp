@@ -517,3 +517,25 @@ TEST_F(AtlasCacheTest, PageDamagedPastItsHeaderIsDrawnAgainNotACrash) {
     const eng::Bitmap& stored = bare->pageForOutput(bare->find("bg")->page, true);
     EXPECT_EQ(stored.pixel((bg->x + bg->w / 2) / 2, (bg->y + bg->h / 2) / 2), kMagenta);
 }
+
+// The browser bundle bakes its pages smaller; an unchanged bake at that scale is skipped and
+// one at another scale is redone.
+TEST_F(AtlasCacheTest, PagesCanBeStoredAtAnotherScale) {
+    AtlasStats st;
+    ASSERT_TRUE(AtlasCache::bake(assets(), cache(), &st, "", 0.3125f));
+    EXPECT_FALSE(st.skipped);
+    auto c = AtlasCache::open(assets(), cache(), {false, ""});
+    EXPECT_EQ(c->loadStats().rasterised, 0);
+    const SpriteInfo* bg = c->find("bg");
+    ASSERT_TRUE(bg);
+    const eng::Bitmap& stored = c->pageForOutput(bg->page, true);
+    EXPECT_EQ(stored.width, (c->pageWidth(bg->page) * 5 + 15) / 16);  // 0.3125 = 5/16, rounded up
+    EXPECT_EQ(stored.pixel(stored.width / 2, stored.height / 2), kBlue);
+
+    ASSERT_TRUE(AtlasCache::bake(assets(), cache(), &st, "", 0.3125f));
+    EXPECT_TRUE(st.skipped);
+    ASSERT_TRUE(AtlasCache::bake(assets(), cache(), &st));
+    EXPECT_FALSE(st.skipped);
+    auto half = AtlasCache::open(assets(), cache(), {false, ""});
+    EXPECT_EQ(half->pageForOutput(half->find("bg")->page, true).width, (half->pageWidth(bg->page) + 1) / 2);
+}
