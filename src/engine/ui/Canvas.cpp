@@ -12,7 +12,10 @@ namespace eng {
 Canvas* Canvas::of(const GameObject& obj) {
     for (const GameObject* o = &obj; o; o = o->parent())
         for (auto& c : o->components())
-            if (auto* cv = dynamic_cast<Canvas*>(c.get()); cv && cv->enabled() && !cv->life().destroyed) return cv;
+            if (c->kind() == Kind::Canvas) {
+                auto* cv = static_cast<Canvas*>(c.get());
+                if (cv->enabled() && !cv->life().destroyed) return cv;
+            }
     return nullptr;
 }
 

@@ -23,7 +23,8 @@ class GameObject;
 
 class Canvas : public Component, public SortingGroup {
 public:
-    Canvas() { setKind(Kind::Canvas); }
+    static constexpr Kind kKind = Kind::Canvas;
+    Canvas() { setKind(kKind); }
     enum class Mode { Overlay, World };
     static constexpr Vec2 kReferenceResolution{1080, 1920};
 
