@@ -1,6 +1,7 @@
 #include "game/AutoplayEmoji.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -110,7 +111,15 @@ bool AutoplayEmoji::tapAt(eng::Vec2 p) {
 
 bool AutoplayEmoji::tap(eng::GameObject* obj) {
     if (!interactable(obj)) return false;
-    return tapAt(centre(*obj));
+    // Press only a control seen in the same place twice running: a layout still moving (a
+    // banner coming or going shifts the safe area) would carry it away before the release.
+    const eng::Vec2 c = centre(*obj);
+    const bool still = obj == aimed_ && std::abs(c.x - aimedAt_.x) < 1 && std::abs(c.y - aimedAt_.y) < 1;
+    aimed_ = obj;
+    aimedAt_ = c;
+    if (!still) return false;
+    aimed_ = nullptr;
+    return tapAt(c);
 }
 
 void AutoplayEmoji::drag(eng::Vec2 from, eng::Vec2 to, int frames) {

@@ -66,6 +66,9 @@ private:
     const eng::Scene* seenScene_ = nullptr;
     std::string seenSceneName_;
     static constexpr int kSettleFrames = 20;
+    // The control last aimed at, and where it was.
+    const eng::GameObject* aimed_ = nullptr;
+    eng::Vec2 aimedAt_;
 };
 
 }  // namespace app
