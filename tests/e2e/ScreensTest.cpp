@@ -15,8 +15,10 @@
 #include "engine/platform/Prefs.h"
 #include "engine/platform/PrefsStore.h"
 #include "engine/platform/Screenshot.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toast.h"
+#include "game/core/GameManager.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/SceneNames.h"
 #include "game/core/loadingScene.h"
@@ -63,6 +65,37 @@ TEST_F(Screens, SplashLoadingAndSettings) {
     game::SettingsUI::instance->SettingpanalOpen();
     engine.runFor(1.8f);
     shot("settings");
+}
+
+// The first day's gift panel at each stage a player sees: the closed box with its OPEN
+// button, the open box the moment it pops up, its confetti flying, and the open box at rest
+// with the way on. The open box is a picture of its own, not the closed box again.
+TEST_F(Screens, FirstDayGiftPanelOpensIntoAnOpenBox) {
+    eng::Prefs::setInt(game::keys::topLevelNumber, 0);
+    game::GameManager::isPlayBtnClicked = true;
+    engine.scenes().loadSceneNow(game::scenes::Gameplay);
+    engine.runFor(0.5f);
+    eng::GameObject* panel = find("flagsSegmnetPanel");
+    game::GameplayScript* g = game::GameplayScript::instance.get();
+    ASSERT_TRUE(panel && g && g->giftBoxObj && g->chestBox);
+    panel->setActive(true);
+    g->giftBoxObj->rect().setAnchoredPosition({0, g->giftBoxObj->rect().anchoredPosition().y});
+    engine.runFor(1.0f);
+    shot("gift_closed");
+    ASSERT_TRUE(tapNamed("tapToOpenBtn"));
+    ASSERT_TRUE(g->chestBox->activeInHierarchy()) << "OPEN does not open the box";
+    const eng::Image* closed = g->giftBoxObj->get<eng::Image>();
+    std::vector<eng::Image*> pictures;
+    g->chestBox->getAllInChildren<eng::Image>(pictures);
+    for (const eng::Image* img : pictures)
+        EXPECT_NE(img->sprite(), closed->sprite()) << "the open box shows the closed box's picture";
+    engine.runFor(0.1f);
+    shot("gift_opening");
+    engine.runFor(0.5f);
+    shot("gift_burst");
+    engine.runFor(2.6f);
+    ASSERT_TRUE(g->tapToContinueBtn->activeInHierarchy());
+    shot("gift_open");
 }
 
 TEST_F(Screens, PhotoGoesToThePicturesFolderOrBesideTheSaveWithAMessage) {

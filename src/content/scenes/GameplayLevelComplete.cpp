@@ -119,7 +119,7 @@ public:
 void buildStars(GameObject& root, levelCompleteScreen& screen) {
     GameObject& row = ui::rect(root, "stars", {0, 460}, {700, 240});
     // A slow glow behind the stars.
-    auto& glow = ui::image(row, "glow", "gameplay/sparkle", {0, 10}, {560, 560});
+    auto& glow = ui::image(row, "glow", "gameplay/gift_glow", {0, 10}, {560, 560});
     glow.setColor({1, 0.93f, 0.6f, 0.55f});
     eng::tween::rotateLocal(glow.transform(), {0, 0, -360}, 9).setEase(eng::Ease::Linear).setLoops(-1);
     const Vec2 at[3] = {{-205, -10}, {0, 22}, {205, -10}};
@@ -277,7 +277,7 @@ void buildClaimScreen(GameObject& root, levelCompleteScreen& screen) {
     claim.setActive(false);
     ui::block(claim, "dim", {0.08f, 0.04f, 0.16f, 0.8f});
     label(claim, "title", "Mystery box!", 84, {0, 560}, {900, 130});
-    auto& items = ui::image(claim, "dummyBox_items", "gameplay/sparkle", {0, 120}, {620, 620});
+    auto& items = ui::image(claim, "dummyBox_items", "gameplay/gift_glow", {0, 120}, {620, 620});
     items.setColor({1, 0.9f, 0.5f, 0.7f});
     eng::tween::rotateLocal(items.transform(), {0, 0, 360}, 6).setEase(eng::Ease::Linear).setLoops(-1);
     auto& box = ui::image(claim, "dummyBox", "gameplay/claim_box", {0, 120}, {340, 340});
@@ -336,18 +336,25 @@ void buildFlagsPanel(GameObject& screens, levelCompleteScreen& screen, game::Gam
     label(card, "title", "A gift for you!", 70, {0, 462}, {800, 110});
     label(card, "text", "Flag tattoos are now open in your studio.", 46, {0, -230}, {760, 140}, palette::ink)
         .setWrap(true);
-    auto& glow = ui::image(card, "glow", "gameplay/sparkle", {0, 90}, {560, 560});
-    glow.setColor({1, 0.9f, 0.55f, 0.8f});
-    eng::tween::rotateLocal(glow.transform(), {0, 0, 360}, 8).setEase(eng::Ease::Linear).setLoops(-1);
+    auto& glow = ui::image(card, "glow", "gameplay/gift_glow", {0, 90}, {560, 560});
+    glow.setColor({1, 1, 1, 0.7f});
+    eng::tween::rotateLocal(glow.transform(), {0, 0, 360}, 12).setEase(eng::Ease::Linear).setLoops(-1);
     // The box waits off to the right and slides in when the panel opens.
     auto& box = ui::image(card, "giftBox", "gameplay/gift_box", {1200, 90}, {340, 340});
-    // The open box: a brighter glow behind it, a pop as it appears, a burst of confetti.
+    // The open box: a brighter glow behind it, a pop as it appears, and confetti thrown up
+    // out of its top from behind the box, so none of it lies over the picture as it starts.
     GameObject& chest = ui::rect(card, "chestBox", {0, 90}, {420, 420});
-    auto& rays = ui::image(chest, "rays", "gameplay/sparkle", {0, 0}, {720, 720});
-    rays.setColor({1, 0.95f, 0.6f, 1});
-    eng::tween::rotateLocal(rays.transform(), {0, 0, -360}, 5).setEase(eng::Ease::Linear).setLoops(-1);
-    ui::image(chest, "gift", "gameplay/gift_box", {0, 0}, {400, 400});
-    sparkBurst(chest, "confetti", "gameplay/confetti_2", 36, 1000, true);
+    auto& rays = ui::image(chest, "rays", "gameplay/gift_glow", {0, 0}, {660, 660});
+    eng::tween::rotateLocal(rays.transform(), {0, 0, -360}, 9).setEase(eng::Ease::Linear).setLoops(-1);
+    GameObject& confetti = ui::rect(chest, "confetti", {0, 40}, {10, 10});
+    for (int k = 1; k <= 4; ++k) {
+        auto& ps = sparkBurst(confetti, "confetti_" + std::to_string(k), "gameplay/confetti_" + std::to_string(k), 14,
+                              900, true);
+        ps.settings().directionDegrees = {35, 145};
+        ps.settings().shapeRadius = 60;
+        ps.settings().startSize = {24, 40};
+    }
+    ui::image(chest, "gift", "gameplay/gift_box_open", {0, 0}, {420, 420});
     auto& pop = chest.add<eng::Animator>();
     pop.addState("pop", 0.5f, [](eng::Animator& a) {
         a.transform().setLocalScale(0.6f);
