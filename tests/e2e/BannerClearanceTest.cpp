@@ -6,7 +6,8 @@
 //   - no banner's picture overlaps a button, even in part,
 //   - every button that took presses with the edge banners down still takes them (nothing
 //     of the screen has come to lie over it as the screen made room),
-//   - no widget has run onto another or out of the play area (LayoutCheck.h's rules).
+//   - no widget has run onto another or out of the play area (LayoutCheck.h's rules),
+//   - a big banner at the top never shows with the collapsible banner open.
 // Then the first two days are played with the networks serving as in the game.
 #include <gtest/gtest.h>
 
@@ -115,6 +116,14 @@ protected:
         }
         engine.runFor(0.3f);
     }
+    // A big banner at the top and an open collapsible banner together leave the screen
+    // about half the window: the collapsible one must be folded while the big one is there.
+    std::string crowdedBanners() {
+        if (!bigBannerAtTop()) return {};
+        for (const Shown& b : banners())
+            if (b.path == "collapsibleBanner") return "the collapsible banner is open under a big banner at the top";
+        return {};
+    }
     bool bigBannerAtTop() {
         for (const Shown& b : banners())
             if (b.path == "bigBanner" && b.rect.y + b.rect.h > 700) return true;
@@ -193,6 +202,11 @@ protected:
         requestEdgeBanners(false);
         expectClear(where + " with the top and bottom strips", {"topBanner", "bottomBanner"});
         requestEdgeBanners(true);
+        // Under a big banner at the top the collapsible banner comes up folded.
+        if (bigBannerAtTop()) {
+            expectClear(where + " with the collapsible banner under a big banner", {"bottomBanner"});
+            return;
+        }
         expectClear(where + " with the collapsible banner open", {"topBanner", "collapsibleBanner"});
         auto buttons = layoutcheck::tappableButtons(engine.scenes());
         auto fold = buttons.find("HouseAdsDirect/bannerLayer/collapsibleBanner/collapseBtn");
@@ -213,6 +227,7 @@ protected:
             if (!removed && !(e == "topBanner" && bigBannerAtTop()) && !names.count(e) && reportedMissing_.insert(where + e).second)
                 ADD_FAILURE() << where << ": no " << e << " on screen";
         std::vector<std::string> faults = coveredControls();
+        if (std::string c = crowdedBanners(); !c.empty()) faults.push_back(c);
         // What moved to keep clear of a banner still takes its presses: nothing of the
         // screen has come to lie over it.
         const std::set<std::string> now = tappable();
@@ -309,8 +324,10 @@ TEST_F(BannerClearanceWhilePlaying, TheFirstTwoDays) {
         if (eng::Time::time() < nextLook) continue;
         nextLook = eng::Time::time() + 0.25f;
         std::set<std::string> now;
-        if (!game::AdsManager::fullScreenAdOnScreen())
+        if (!game::AdsManager::fullScreenAdOnScreen()) {
             for (const std::string& c : coveredControls()) now.insert(c);
+            if (std::string c = crowdedBanners(); !c.empty()) now.insert(c);
+        }
         for (const Shown& b : banners()) seenShown.insert(b.path);
         for (const std::string& c : now)
             if (last.count(c) && seen_.insert(c).second)

@@ -224,6 +224,7 @@ void HouseAdNetwork::loadBanner(AdHandle banner, const game::AdRequest& request,
             return;
         }
         b->second.loaded = true;
+        n->foldUnderTopRectangle();
         if (ev.loaded) ev.loaded();
     });
 }
@@ -233,6 +234,7 @@ void HouseAdNetwork::showBanner(AdHandle banner) {
     if (it == banners_.end() || !it->second.loaded) return;
     bool was = it->second.visible;
     it->second.visible = true;
+    foldUnderTopRectangle();
     if (HouseAdViews* v = views.get()) v->bannersChanged();
     if (!was && it->second.events.paid) {
         auto paidFn = it->second.events.paid;
@@ -252,6 +254,7 @@ void HouseAdNetwork::setBannerPlace(AdHandle banner, game::BannerPlace place) {
     auto it = banners_.find(banner);
     if (it == banners_.end()) return;
     it->second.place = place;
+    foldUnderTopRectangle();
     if (HouseAdViews* v = views.get()) v->bannersChanged();
 }
 
@@ -260,6 +263,19 @@ void HouseAdNetwork::collapseBanner(AdHandle banner) {
     if (it == banners_.end() || !it->second.collapsible || it->second.collapsed) return;
     it->second.collapsed = true;
     if (HouseAdViews* v = views.get()) v->bannersChanged();
+}
+
+// A big banner at the top edge and an expanded collapsible banner together would leave the
+// screen little more than half the window, so the collapsible one folds to its strip while
+// the big one is up there (and stays folded, as if its control had been pressed).
+void HouseAdNetwork::foldUnderTopRectangle() {
+    bool topRectangle = false;
+    for (const auto& [h, b] : banners_)
+        if (b.visible && b.size == game::BannerSize::MediumRectangle && b.place != game::BannerPlace::Center)
+            topRectangle = true;
+    if (!topRectangle) return;
+    for (auto& [h, b] : banners_)
+        if (b.collapsible) b.collapsed = true;
 }
 
 void HouseAdNetwork::destroyBanner(AdHandle banner) {

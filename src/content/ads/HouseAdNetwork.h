@@ -101,6 +101,7 @@ private:
     bool online() const;
     void giveReward();
     void paid(const game::AdShowEvents& ev);
+    void foldUnderTopRectangle();
 
     std::string name_ = "house";
     game::AdFaults faults_;
