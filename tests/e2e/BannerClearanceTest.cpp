@@ -3,7 +3,7 @@
 // collapsible bottom banner opened up, then folded down again by its own control; and the
 // same after each button of the screen that opens something in place (a panel, a shop),
 // where a big banner the panel shows stays up too. With the banners up
-//   - no banner's picture overlaps a button, even in part,
+//   - no banner's picture overlaps a button or a label, even in part,
 //   - every button that took presses with the edge banners down still takes them (nothing
 //     of the screen has come to lie over it as the screen made room),
 //   - no widget has run onto another or out of the play area (LayoutCheck.h's rules),
@@ -148,7 +148,7 @@ protected:
         return out;
     }
 
-    // The controls of the screen that a banner overlaps. Which controls are in play is
+    // The controls and labels of the screen that a banner overlaps. Which are in play is
     // judged with the banners out of the way, so a control that a banner hides whole is
     // not taken for one under a modal layer.
     std::vector<std::string> coveredControls() {
@@ -159,10 +159,14 @@ protected:
         if (layer) layer->setActive(true);
         std::vector<std::string> out;
         for (const auto& it : items) {
-            if (!it.button || it.covered || !layoutcheck::detail::onScreen(it)) continue;
+            // Words under a banner are as lost to the player as a control under it.
+            if ((!it.button && !it.label) || it.covered || !layoutcheck::detail::onScreen(it)) continue;
             const std::string path = layoutcheck::detail::pathOf(*it.obj);
             if (path.rfind("HouseAds", 0) == 0) continue;  // the ads' own controls
             for (const Shown& b : shown) {
+                // The big banner in the middle of the level complete screen is the one place
+                // an ad is given a part of the screen; only controls must keep clear of it.
+                if (!it.button && b.path == "bigBanner" && b.rect.y + b.rect.h <= 700) continue;
                 eng::Rect o = layoutcheck::detail::intersect(it.rect, b.rect);
                 if (o.w > layoutcheck::kOverlapSlack && o.h > layoutcheck::kOverlapSlack)
                     out.push_back(path + " under the " + b.path);

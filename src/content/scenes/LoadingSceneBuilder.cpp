@@ -8,6 +8,8 @@
 #include "content/ui/UiBuilder.h"
 #include "engine/core/Scene.h"
 #include "engine/tween/Animator.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CoverPlayArea.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -69,8 +71,13 @@ eng::Animator& addLoadingAnimation(const LoadingGroup& lg, float length) {
 void buildLoadingScene(eng::Scene& scene) {
     ensurePersistentManagers(scene);
     eng::GameObject& root = ui::canvas(scene, "LoadingCanvas", 0);
+    // The logo and the bar are one picture: with banners up it shrinks whole into the room
+    // they leave, instead of sliding its bottom line under the bottom banner.
+    root.get<eng::Canvas>()->setSafeAreaFit(eng::Canvas::SafeAreaFit::Scale);
     auto& loading = root.add<game::loadingScene>();
-    ui::image(root, "background", "ui/loading_bg", {0, 0}, {1080, 1920}).setPreserveAspect(false);
+    auto& bg = ui::image(root, "background", "ui/loading_bg", {0, 0}, {1080, 1920});
+    bg.setPreserveAspect(false);
+    bg.gameObject().add<eng::CoverPlayArea>();  // the backdrop keeps filling the window
 
     loading.logo = buildLogoWordmark(root, {0, 290});
     LoadingGroup lg = buildLoadingGroup(root, {0, -560});
