@@ -98,6 +98,40 @@ TEST_F(Screens, FirstDayGiftPanelOpensIntoAnOpenBox) {
     shot("gift_open");
 }
 
+// The settings card keeps no empty band: whichever link buttons a screen offers (privacy
+// in the studio, home and replay while drawing, none on the emoji screens and the level
+// choice), Rate us sits right under the last thing shown above it, inside the card.
+TEST_F(Screens, SettingsCardClosesUpOverTheLinksAScreenLeavesOut) {
+    const char* screens[] = {game::scenes::Hub, game::scenes::Gameplay, game::scenes::MixEmojie,
+                             game::scenes::LevelSelection};
+    for (const char* scene : screens) {
+        eng::Prefs::setInt(game::keys::topLevelNumber, 2);
+        game::GameManager::isPlayBtnClicked = true;
+        engine.scenes().loadSceneNow(scene);
+        engine.runFor(0.5f);
+        ASSERT_TRUE(game::SettingsUI::instance) << scene;
+        game::SettingsUI::instance->SettingpanalOpen();
+        engine.runFor(1.0f);
+        eng::GameObject* rate = find("rateBtn");
+        eng::GameObject* card = rate ? rate->parent() : nullptr;
+        ASSERT_TRUE(card) << scene;
+        auto bounds = [](eng::GameObject& o) {
+            eng::Vec3 c[4];
+            o.rect().worldCorners(c);
+            return std::pair{std::min(c[0].y, c[2].y), std::max(c[0].y, c[2].y)};
+        };
+        // The lowest bottom edge of what shows above Rate us: a link button, or the last row.
+        float above = bounds(*find("vibration")).first;
+        for (const char* link : {"privacypolicyBtn", "homeBtn", "replayBtn"})
+            if (eng::GameObject* b = find(link); b && b->activeInHierarchy()) above = std::min(above, bounds(*b).first);
+        const auto [rateBottom, rateTop] = bounds(*rate);
+        const float scale = card->transform().lossyScale().y;
+        EXPECT_LT((above - rateTop) / scale, 150) << scene << ": an empty band above Rate us";
+        EXPECT_GT(rateBottom, bounds(*card).first) << scene << ": Rate us runs off the card";
+        shot(std::string("settings_") + scene);
+    }
+}
+
 TEST_F(Screens, PhotoGoesToThePicturesFolderOrBesideTheSaveWithAMessage) {
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / ("ts-photo-" + std::to_string(getpid()));

@@ -51,6 +51,39 @@ eng::Image& toggleRow(eng::GameObject& parent, const char* name, const char* ico
     auto& knob = ui::image(track, "knob", "ui/toggle_knob", {32, 0}, {76, 76});
     return knob;
 }
+
+// With none of the link buttons showing (the emoji screens and the level choice offer no
+// privacy, home or replay there), the card would keep an empty band above Rate us. The card
+// then loses that band at its bottom: its top (title, close button) stays put, the rows keep
+// their places on screen and Rate us moves up under them. It is undone as the links return.
+class FoldEmptyLinks : public eng::Component {
+public:
+    static constexpr float kFold = 150;
+    eng::Ref<eng::GameObject> links, rate;
+    void lateUpdate() override {
+        eng::GameObject* row = links.get();
+        if (!row) return;
+        bool empty = true;
+        for (auto& ch : row->children())
+            if (ch->activeSelf()) empty = false;
+        if (empty == folded_) return;
+        folded_ = empty;
+        const float d = empty ? kFold : -kFold;
+        eng::RectTransform& card = gameObject().rect();
+        card.setSizeDelta({card.sizeDelta().x, card.sizeDelta().y - d});
+        card.setAnchoredPosition({card.anchoredPosition().x, card.anchoredPosition().y + d / 2});
+        for (auto& ch : gameObject().children()) {
+            eng::RectTransform* rt = ch->rectTransform();
+            // Children held by a corner keep to it; the rest are placed from the middle.
+            if (!rt || rt->anchorMin() != eng::Vec2{0.5f, 0.5f}) continue;
+            const float dy = ch.get() == rate.get() ? d / 2 : -d / 2;
+            rt->setAnchoredPosition({rt->anchoredPosition().x, rt->anchoredPosition().y + dy});
+        }
+    }
+
+private:
+    bool folded_ = false;
+};
 }  // namespace
 
 game::SettingsUI& buildSettingsPanel(eng::GameObject& canvasRoot, bool withButton) {
@@ -84,7 +117,11 @@ game::SettingsUI& buildSettingsPanel(eng::GameObject& canvasRoot, bool withButto
                             "Home");
     auto& replay = ui::button(links, "replayBtn", "ui/btn_green", {140, 40}, {250, 120},
                               [s] { if (s) s->replayBtnFun(); }, "Replay");
-    ui::button(card, "rateBtn", "ui/btn_yellow", {0, -410}, {420, 110}, [s] { if (s) s->RateUsFun(); }, "Rate us");
+    auto& rate = ui::button(card, "rateBtn", "ui/btn_yellow", {0, -410}, {420, 110}, [s] { if (s) s->RateUsFun(); },
+                            "Rate us");
+    auto& fold = card.add<FoldEmptyLinks>();
+    fold.links = links;
+    fold.rate = rate.gameObject();
 
     auto& close = ui::iconButton(card, "closeBtn", "ui/btn_round_pink", "ui/icon_close", {-30, -30}, 120,
                                  [s] {
