@@ -7,7 +7,8 @@
 //   - every button that took presses with the edge banners down still takes them (nothing
 //     of the screen has come to lie over it as the screen made room),
 //   - no widget has run onto another or out of the play area (LayoutCheck.h's rules),
-//   - a big banner at the top never shows with the collapsible banner open.
+//   - a big banner at the top never shows with the collapsible banner open,
+//   - the wallet never comes to lie over the customer's request bubble.
 // Then the first two days are played with the networks serving as in the game.
 #include <gtest/gtest.h>
 
@@ -124,6 +125,24 @@ protected:
             if (b.path == "collapsibleBanner") return "the collapsible banner is open under a big banner at the top";
         return {};
     }
+    // The wallet keeps to the top edge while a picture placed from the middle of the screen
+    // under it (the customer's request bubble) does not: banners must not slide them together.
+    std::string walletOverPicture() {
+        eng::GameObject* wallet = engine.scenes().find("cashBox");
+        // A big banner at the top comes with a panel that dims the screen under it.
+        if (!wallet || !wallet->activeInHierarchy() || bigBannerAtTop()) return {};
+        for (const char* name : {"guessImage"}) {
+            eng::GameObject* p = engine.scenes().find(name);
+            if (!p || !p->activeInHierarchy() || p->transform().lossyScale().y < 0.05f) continue;
+            eng::Vec3 a[4], b[4];
+            wallet->rect().worldCorners(a);
+            p->rect().worldCorners(b);
+            eng::Rect o = layoutcheck::detail::intersect(layoutcheck::detail::bounds(a), layoutcheck::detail::bounds(b));
+            if (o.w > layoutcheck::kOverlapSlack && o.h > layoutcheck::kOverlapSlack)
+                return std::string("the wallet lies over the ") + name;
+        }
+        return {};
+    }
     bool bigBannerAtTop() {
         for (const Shown& b : banners())
             if (b.path == "bigBanner" && b.rect.y + b.rect.h > 700) return true;
@@ -232,6 +251,7 @@ protected:
                 ADD_FAILURE() << where << ": no " << e << " on screen";
         std::vector<std::string> faults = coveredControls();
         if (std::string c = crowdedBanners(); !c.empty()) faults.push_back(c);
+        if (std::string c = walletOverPicture(); !c.empty()) faults.push_back(c);
         // What moved to keep clear of a banner still takes its presses: nothing of the
         // screen has come to lie over it.
         const std::set<std::string> now = tappable();

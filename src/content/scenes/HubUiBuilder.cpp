@@ -1,6 +1,8 @@
 // The hub's overlay UI: the day label, the side menu group and its no-ads button, the play,
 // VIP play and skip buttons, the pose button, the request bubble with a picture per main
 // tattoo, the gate speech bubbles, the tutorial overlay and the fade.
+#include <algorithm>
+
 #include "content/ads/VideoPanel.h"
 #include "content/characters/TattooPictures.h"
 #include "content/scenes/HubSceneParts.h"
@@ -23,6 +25,39 @@ namespace {
 using eng::Vec2;
 
 eng::Ref<game::mainMenu_zavrel> menuRef(HubScene& hub) { return eng::Ref<game::mainMenu_zavrel>(&hub.menu); }
+
+// The request bubble's place and size with the whole screen to itself.
+constexpr Vec2 kBubbleAt{300, 530}, kBubbleSize{360, 280};
+// Room kept under the top edge of the screen for the wallet (its margin, height and a gap).
+constexpr float kWalletRoom = 24 + 100 + 12;
+
+// Keeps the request bubble between the wallet and the side buttons: it sits above the
+// gallery button (both keep to the middle of the screen) and, when banners leave less room
+// than its height under the wallet (which keeps to the top edge), it shrinks about its
+// bottom edge into what is left.
+class FitUnderWallet : public eng::Component {
+public:
+    void lateUpdate() override {
+        eng::GameObject* parent = gameObject().parent();
+        if (!parent || !parent->rectTransform()) return;
+        eng::Vec3 c[4];
+        parent->rect().worldCorners(c);
+        float lo = c[0].y, hi = c[0].y;
+        for (auto& p : c) lo = std::min(lo, p.y), hi = std::max(hi, p.y);
+        const float unit = parent->transform().lossyScale().y;
+        if (unit <= 0) return;
+        const float top = (hi - lo) / 2 / unit - kWalletRoom;  // from the middle, in layout units
+        const float bottom = kBubbleAt.y - kBubbleSize.y / 2;
+        const float k = std::clamp((top - bottom) / kBubbleSize.y, 0.5f, 1.0f);
+        if (k == shown_) return;
+        shown_ = k;
+        gameObject().transform().setLocalScale(k);
+        gameObject().rect().setAnchoredPosition({kBubbleAt.x, bottom + kBubbleSize.y * k / 2});
+    }
+
+private:
+    float shown_ = -1;
+};
 
 // A small bubble with a line of text, shown instead of a panel that is not open yet.
 eng::GameObject& gateBubble(eng::GameObject& parent, const char* name, const std::string& line, Vec2 pos, Vec2 anchor) {
@@ -91,8 +126,11 @@ void buildDayLabel(HubScene& hub, eng::GameObject& ui) {
 
 void buildRequestBubble(HubScene& hub, eng::GameObject& ui) {
     game::mainMenu_zavrel& m = hub.menu;
-    // Beside the customer's head, clear of the wallet when a banner brings it down.
-    eng::GameObject& bubble = ui::rect(ui, "guessImage", {300, 530}, {360, 280});
+    // Beside the customer's head, above the gallery button; its holder shrinks it from the
+    // top when banners leave too little room under the wallet.
+    eng::GameObject& holder = ui::rect(ui, "guessImageHolder", kBubbleAt, kBubbleSize);
+    holder.add<FitUnderWallet>();
+    eng::GameObject& bubble = ui::rect(holder, "guessImage", {0, 0}, kBubbleSize);
     bubble.add<eng::Image>("characters/speech_bubble").setRaycastTarget(false);
     bubble.transform().setLocalScale(0.0f);
     m.guessImage = bubble;
