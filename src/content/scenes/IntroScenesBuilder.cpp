@@ -43,14 +43,15 @@ constexpr float kLogoSplashLength = 4.0f;
 // One story card: a picture and a line under it, folded away until the story shows it.
 GameObject& storyCard(GameObject& parent, const std::string& name, const std::string& title, const std::string& picture,
                       const std::string& line, Vec2 at) {
-    GameObject& card = ui::rect(parent, name, at, {860, 330});
+    // Tall enough that the line has the cream body to itself under the 170 px header.
+    GameObject& card = ui::rect(parent, name, at, {860, 400});
     card.add<eng::Image>("ui/panel").setType(eng::Image::Type::Sliced);
     card.get<eng::Image>()->setRaycastTarget(false);
     // The title sits on the panel's coloured header, the line in its cream body.
-    ui::text(card, "title", title, 44, {110, 100}, {540, 70}, palette::white, true, eng::Text::Align::MiddleLeft)
+    ui::text(card, "title", title, 44, {110, 115}, {540, 70}, palette::white, true, eng::Text::Align::MiddleLeft)
         .setOutline(eng::Color{0, 0, 0, 0.3f}, 3);
-    ui::image(card, "picture", picture, {-280, -10}, {220, 220});
-    ui::text(card, "line", line, 46, {110, -50}, {540, 150}, palette::ink, true, eng::Text::Align::MiddleLeft);
+    ui::image(card, "picture", picture, {-280, -20}, {230, 230});
+    ui::text(card, "line", line, 46, {110, -80}, {540, 160}, palette::ink, true, eng::Text::Align::MiddleLeft);
     card.transform().setLocalScale(0.0f);
     return card;
 }
@@ -72,9 +73,9 @@ void buildCutScene(eng::Scene& scene) {
     eng::Ref<game::cutSceneScript> c(cut);
     GameObject& story = ui::rect(cutObj, "story", {0, 140}, {900, 1200});
     GameObject* cards[3] = {
-        &storyCard(story, "card_0", "Big news", "logo/studio_logo", "The studio has a new back room...", {0, 400}),
-        &storyCard(story, "card_1", "Look inside", "logo/Smiley", "...full of emoji puzzles!", {0, 20}),
-        &storyCard(story, "card_2", "Your job", "ui/star_on", "Link each pair and earn stars.", {0, -360}),
+        &storyCard(story, "card_0", "Big news", "logo/studio_logo", "The studio has a new back room...", {0, 420}),
+        &storyCard(story, "card_1", "Look inside", "logo/Smiley", "...full of emoji puzzles!", {0, 10}),
+        &storyCard(story, "card_2", "Your job", "ui/star_on", "Link each pair and earn stars.", {0, -400}),
     };
 
     // After the story the cards make way for the colour page.
