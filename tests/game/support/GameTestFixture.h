@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Prefs.h"
 #include "game/core/GameManager.h"
@@ -18,6 +19,9 @@ protected:
         eng::Prefs::install(nullptr);
         game::GameManager::resetStatics();
         game::PlayedLevel::forget();
+        // The process's one random stream starts over at the engine's own first seed, so a
+        // test plays the same alone or after others that drew from it.
+        eng::Random::seed(12345);
         eng::AudioDevice::init(true);
         eng::SceneManager::registerScene("test-empty", [](eng::Scene&) {});
         engine.scenes().loadSceneNow("test-empty");

@@ -11,6 +11,7 @@
 #include "content/Content.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -32,6 +33,9 @@ protected:
         eng::Vibrator::reset();
         game::GameManager::resetStatics();
         game::PlayedLevel::forget();
+        // The process's one random stream starts over at the engine's own first seed, so a
+        // test plays the same alone or after others that drew from it.
+        eng::Random::seed(12345);
         eng::AudioDevice::init(true);
         eng::AudioDevice::hookInto(engine);
         eng::PhysicsWorld::get();
