@@ -260,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, EveryScreen,
                                            Screen{game::scenes::MixEmojieFindMatch, 2, 3},
                                            Screen{game::scenes::PuzzleEmoji, 2, 3},
                                            Screen{game::scenes::LevelSelection, 2, 3},
-                                           Screen{game::scenes::CutScene, 2, 4}, Screen{game::scenes::LogoSplash, 2, 2.5f},
+                                           Screen{game::scenes::CutScene, 2, 4.5f}, Screen{game::scenes::LogoSplash, 2, 2.5f},
                                            Screen{game::scenes::DrawSplash, 0, 1}),
                          [](const ::testing::TestParamInfo<Screen>& info) {
                              std::string n = info.param.scene;

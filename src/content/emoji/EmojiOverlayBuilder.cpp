@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/emoji/DontDestroyCanvasScript.h"
 #include "game/emoji/PrizeWheel.h"
+#include "game/studio/spinWheel.h"
 
 namespace content::emoji {
 
@@ -144,17 +145,39 @@ void buildOverlay(eng::Scene& scene) {
         t.gameObject().transform().setLocalEulerAngles({0, 0, -seg * (static_cast<float>(i) + 0.5f)});
     }
     ui::image(wheelCard, "pointer", "emoji/ui/wheel_pointer", {0, 420}, {90, 110});
-    auto& spinBtn = ui::button(wheelCard, "spinBtn", "ui/btn_green", {0, -380}, {440, 120},
-                               call(&game::DontDestroyCanvasScript::ShowSpinWheelRewardedVideo), "SPIN");
+    // The result holder: the win badge over the disc's hub and the back control.
+    auto& holder = wheelCard.add<game::spinWheel>();
+    eng::Ref<game::spinWheel> hold(holder);
+    auto& spinBtn = ui::button(wheelCard, "spinBtn", "ui/btn_green", {0, -380}, {440, 120}, [hold, ov] {
+        if (auto* h = hold.get()) h->hideWin();
+        if (auto* k = ov.get()) k->ShowSpinWheelRewardedVideo();
+    }, "SPIN");
     ui::image(spinBtn.gameObject(), "video", "ui/icon_video", {-160, 0}, {70, 70});
     auto& prizeText = label(wheelCard, "prizeText", "Watch a video to spin!", 38, {0, -480}, {800, 60}, pal::ink);
-    ui::iconButton(wheelCard, "closeBtn", "ui/btn_round_pink", "ui/icon_close", {400, 540}, 100,
-                   call(&game::DontDestroyCanvasScript::HideSpinWheel));
+    eng::Ref<game::PrizeWheel> wheelRef(prizeWheel);
+    ui::iconButton(wheelCard, "closeBtn", "ui/btn_round_pink", "ui/icon_close", {400, 540}, 100, [hold, ov, wheelRef] {
+        // A spinning wheel keeps its panel open until the prize lands.
+        auto* w = wheelRef.get();
+        if (auto* h = hold.get(); h && !(w && w->spinning())) h->BackToSLotMachine();
+        if (auto* k = ov.get()) k->HideSpinWheel();
+    });
+    GameObject& win = ui::rect(wheelCard, "GameWinPanal", {0, 80}, {340, 150});
+    win.add<eng::Image>("ui/cash_box").setType(eng::Image::Type::Sliced);
+    ui::image(win, "coin", "ui/coin", {-95, 0}, {100, 100});
+    auto& earned = label(win, "earnCoinsText", "+0", 64, {45, 2}, {200, 100});
+    win.setActive(false);
+    holder.GameWinPanal = win;
+    holder.earnCoinsText = earned;
+    holder.currentBonusBet = [wheelRef] {
+        auto* w = wheelRef.get();
+        return w ? w->currentPrize() : 0;
+    };
     prizeWheel.disc = disc;
     prizeWheel.spinButton = spinBtn;
     eng::Ref<eng::Text> prizeRef(prizeText);
-    prizeWheel.onPrize = [prizeRef](int prize) {
+    prizeWheel.onPrize = [prizeRef, hold](int prize) {
         if (auto* t = prizeRef.get()) t->setText("You won " + std::to_string(prize) + " coins!");
+        if (auto* h = hold.get()) h->showWin(prize);
     };
     o.spinWheel = wheelCard.parent();
     o.wheel = prizeWheel;

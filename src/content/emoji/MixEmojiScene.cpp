@@ -11,6 +11,7 @@
 #include "content/ui/Palette.h"
 #include "content/ui/UiBuilder.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -30,6 +31,7 @@
 #include "game/emoji/MixEmojieController.h"
 #include "game/emoji/ReelScroller.h"
 #include "game/emoji/SlotCells.h"
+#include "game/studio/FindScrollViewFromChild.h"
 #include "game/emoji/SnappingDemo.h"
 #include "game/emoji/tutorialScript.h"
 
@@ -69,6 +71,10 @@ Reel buildReel(GameObject& root, const char* name, float x, bool left, game::Mix
     hit.setColor(eng::Color{1, 1, 1, 0});  // the reel's touch target
     viewport.add<eng::Mask>().setShowMaskGraphic(false);
     GameObject& content = ui::rect(viewport, "SlotsScroller", {0, 0}, {288, 150});
+    // The centre tick: every slot image crossing the snap line plays its passing sound.
+    GameObject& tick = ui::rect(viewport, "Scroller", {0, 0}, {250, 8});
+    tick.add<eng::BoxCollider2D>().setSize({250, 8});
+    tick.add<game::FindScrollViewFromChild>();
     auto& list = viewport.add<game::ReelScroller>();
     list.content = content;
     list.cellSize = 150;
@@ -78,9 +84,14 @@ Reel buildReel(GameObject& root, const char* name, float x, bool left, game::Mix
     list.makeCell = [](GameObject& parent) -> game::SlotCellView& {
         GameObject& cell = ui::rect(parent, "cell", {0, 0}, {150, 150});
         auto& view = cell.add<game::SlotCellView>();
-        auto& img = ui::image(cell, "emoji", "", {0, 0}, {128, 128});
+        auto& img = ui::image(cell, "Slot Image", "", {0, 0}, {128, 128});
         img.gameObject().add<eng::AudioSource>();
-        img.gameObject().add<eng::AudioSource>();
+        // The passing tick repeats for every slot of a fast spin, so it stays soft.
+        img.gameObject().add<eng::AudioSource>().volume = 0.3f;
+        // Moves with the reel, so it is the side the centre tick pairs with.
+        auto& body = img.gameObject().add<eng::BoxCollider2D>();
+        body.setSize({100, 100});
+        body.setDynamic(true);
         view.slotImage = img;
         GameObject& badge = ui::rect(cell, "RewardIcon", {52, 48}, {58, 58});
         badge.add<eng::Image>("ui/btn_round_pink").setRaycastTarget(false);

@@ -4,6 +4,7 @@
 #include "content/emoji/EmojiScenes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -27,12 +28,14 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/SceneNames.h"
 #include "game/core/loadingScene.h"
 #include "game/emoji/DontDestroyCanvasScript.h"
 #include "game/emoji/DontDestroyGameObject.h"
 #include "game/emoji/EmojiPictures.h"
+#include "game/gameplay/NumberPosition.h"
 #include "game/emoji/LinkLine.h"
 #include "game/emoji/PuzzleEmojiLevel.h"
 #include "game/emoji/PuzzleLevelData.h"
@@ -190,6 +193,65 @@ game::PuzzleEmojiLevel* buildLevel(GameObject& area, const game::PuzzleLevelData
     return level;
 }
 
+// How many solved levels open the next emoji: the bar's share of one level, as the game
+// manager holds it (a quarter unless the logo splash set a fifth).
+int levelsPerEmoji() {
+    const float per = game::GameManager::Instance ? game::GameManager::Instance->FillValuePerLvl : 0.25f;
+    if (!(per > 0.0f)) return 4;
+    return std::clamp(static_cast<int>(std::lround(1.0f / per)), 1, 10);
+}
+
+struct HubBar {
+    eng::Image* filler = nullptr;
+    eng::Text* number = nullptr;
+    GameObject* picture = nullptr;
+};
+
+// The progress bar of the hub: a segmented track and fill, "=", and the emoji the bar opens.
+// NumberPosition picks the four- or five-segment art when the layout object wakes, so it is
+// woken only once its fields are set; with five segments it also shows the "n/5" number
+// and moves the three parts left to make room for it.
+HubBar buildProgressBar(GameObject& progress) {
+    HubBar out;
+    GameObject& layout = ui::rect(progress, "barLayout", {0, 0}, {760, 150});
+    layout.setActive(false);
+    GameObject& barGroup = ui::rect(layout, "barGroup", {85, 0}, {240, 40});
+    auto& back = ui::image(barGroup, "barBg", "emoji/ui/bar4_back", {0, 0}, {240, 40});
+    back.setPreserveAspect(false);
+    auto& fill = ui::image(barGroup, "emojiFiller", "emoji/ui/bar4_fill", {0, 0}, {240, 40});
+    fill.setPreserveAspect(false);
+    fill.setType(eng::Image::Type::Filled);
+    fill.setFillMethod(eng::FillMethod::Horizontal);
+    auto& equal = ui::text(layout, "EqualMark", "=", 60, {238, 2}, {50, 80}, pal::white);
+    equal.setOutline(eng::Color{0.25f, 0.1f, 0.5f, 0.8f}, 4);
+    GameObject& pic = ui::rect(layout, "emojiToOpen", {312, 0}, {100, 100});
+    auto& picImg = pic.add<eng::Image>(game::EmojiCatalog::glyphSprite(34));
+    picImg.setPreserveAspect(true);
+    picImg.setRaycastTarget(false);
+    auto& number = ui::text(layout, "emojiProgressText", "0/5", 34, {338, 0}, {72, 60}, pal::ink);
+    number.gameObject().setActive(false);
+
+    auto& np = layout.add<game::NumberPosition>();
+    np.parentPos = barGroup;
+    np.EqualPos = equal.gameObject();
+    np.PicPos = pic;
+    np.progressLevelsFillerBackImage = back;
+    np.progressLevelsFiller = fill;
+    np.Number = number.gameObject();
+    np.SpWith4_1 = "emoji/ui/bar4_back";
+    np.SpWith4_2 = "emoji/ui/bar4_fill";
+    np.SpWith5_1 = "emoji/ui/bar5_back";
+    np.SpWith5_2 = "emoji/ui/bar5_fill";
+    np.ParentPosX = 30;
+    np.EqualPosX = 180;
+    np.PicPosX = 252;
+    layout.setActive(true);
+    out.filler = &fill;
+    out.number = &number;
+    out.picture = &pic;
+    return out;
+}
+
 void loadThroughLoading(const char* scene) {
     game::loadingScene::sceneToBeLoaded = scene;
     eng::Engine::get().scenes().loadScene(game::scenes::Loading);
@@ -207,29 +269,21 @@ void buildPuzzleEmojiScene(eng::Scene& scene) {
     auto& hub = hubObj.add<game::DontDestroyGameObject>();
     GameObject& progress = ui::rect(root, "levelProgressionIMG", {0, 640}, {760, 150});
     progress.add<eng::Image>("ui/panel").setType(eng::Image::Type::Sliced);
-    auto& levelText = ui::text(progress, "levelText", "LEVEL 1", 44, {-200, 18}, {320, 70}, pal::white);
+    auto& levelText = ui::text(progress, "levelText", "LEVEL 1", 44, {-220, 18}, {280, 70}, pal::white);
     levelText.setOutline(eng::Color{0.25f, 0.1f, 0.5f, 0.8f}, 4);
-    GameObject& toOpen = ui::rect(progress, "emojiToOpen", {90, 0}, {110, 110});
-    auto& toOpenImg = toOpen.add<eng::Image>(game::EmojiCatalog::glyphSprite(34));
-    toOpenImg.setPreserveAspect(true);
-    toOpenImg.setRaycastTarget(false);
-    auto& barBg = ui::image(progress, "barBg", "ui/loading_bar_bg", {250, 0}, {180, 40});
-    barBg.setPreserveAspect(false);
-    auto& fill = ui::image(progress, "emojiFiller", "ui/loading_bar_fill", {250, 0}, {180, 40});
-    fill.setPreserveAspect(false);
-    fill.setType(eng::Image::Type::Filled);
-    fill.setFillMethod(eng::FillMethod::Horizontal);
-    auto& progText = ui::text(progress, "emojiProgressText", "0/5", 30, {250, -42}, {180, 40}, pal::ink);
+    HubBar bar = buildProgressBar(progress);
     hub.levelProgressionIMG = progress;
-    hub.emojiToOpen = toOpen;
-    hub.emojiFiller = fill;
-    hub.emojiProgressText = progText;
-    eng::Ref<eng::Image> fillRef(fill);
-    eng::Ref<eng::Text> progRef(progText);
+    hub.emojiToOpen = bar.picture;
+    hub.emojiFiller = bar.filler;
+    hub.emojiProgressText = bar.number;
+    eng::Ref<eng::Image> fillRef(*bar.filler);
+    eng::Ref<eng::Text> progRef(*bar.number);
     auto refreshHub = [fillRef, progRef] {
-        int solved = eng::Prefs::getInt(game::keys::emojiPuzzleLevel);
-        if (auto* f = fillRef.get()) f->setFillAmount(static_cast<float>(solved % 5) / 5.0f);
-        if (auto* t = progRef.get()) t->setText(std::to_string(solved % 5) + "/5");
+        // One segment per solved level; a full bar opens the emoji and starts again.
+        const int steps = levelsPerEmoji();
+        const int done = eng::Prefs::getInt(game::keys::emojiPuzzleLevel) % steps;
+        if (auto* f = fillRef.get()) f->setFillAmount(static_cast<float>(done) / static_cast<float>(steps));
+        if (auto* t = progRef.get()) t->setText(std::to_string(done) + "/" + std::to_string(steps));
     };
     refreshHub();
 
@@ -316,6 +370,10 @@ void buildPuzzleEmojiScene(eng::Scene& scene) {
     ui::iconButton(root, "spinWheelBtn", "ui/btn_round_purple", "ui/icon_gift", {-80, -180}, 110, [cr] {
         if (auto* c = cr.get()) c->spinBtnFun();
     }, ui::kTopRight);
+    // The level board: the cut scene the first time, then the level selection.
+    ui::iconButton(root, "levelsBtn", "ui/btn_round_purple", "ui/icon_levels", {80, -180}, 110, [cr] {
+        if (auto* c = cr.get()) c->levelsBtnFun();
+    }, ui::kTopLeft);
     // The games row; its Mix entry is the menu button that opens Mix Emoji directly.
     auto& menu = hubObj.add<game::MainMenuMixEmoji>();
     eng::Ref<game::MainMenuMixEmoji> mr(menu);

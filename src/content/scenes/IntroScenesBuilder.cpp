@@ -1,11 +1,13 @@
 // The small scenes around the game's flow:
-//   "CutScene"   the intro story of the emoji puzzles: three story cards, then a play button
-//                that leads to the level selection;
+//   "CutScene"   the intro story of the emoji puzzles: three story cards, then a colour page
+//                (a paint pen to drag over emoji shadows) with a play button that leads to
+//                the level selection;
 //   "LogoSplash" the emoji puzzles' logo splash: the word-mark flies together, the loading
 //                group spins, and the splash's animation ends in the puzzle scene;
 //   "DrawSplash" a bare splash that goes straight into drawing after two seconds.
 #include <string>
 
+#include "content/scenes/CutSceneColourPage.h"
 #include "content/scenes/LogoWordmark.h"
 #include "content/scenes/PersistentManagers.h"
 #include "content/scenes/SceneBuilders.h"
@@ -32,8 +34,9 @@ using eng::GameObject;
 using eng::Vec2;
 
 constexpr float kCardPop = 0.45f;    // each story card's pop-in
-constexpr float kCardStep = 0.9f;    // between the cards
-constexpr float kStoryLength = 3.2f; // when the buttons are shown
+constexpr float kCardStep = 0.7f;    // between the cards
+constexpr float kStoryLength = 3.2f; // when the colour page and the buttons are shown
+constexpr float kPageSwap = 0.3f;    // the cards fold away, the page pops in
 constexpr float kLogoSplashLength = 4.0f;
 
 // One story card: a picture and a line under it, folded away until the story shows it.
@@ -71,6 +74,10 @@ void buildCutScene(eng::Scene& scene) {
         &storyCard(story, "card_1", "Look inside", "logo/Smiley", "...full of emoji puzzles!", {0, 20}),
         &storyCard(story, "card_2", "Your job", "ui/star_on", "Link each pair and earn stars.", {0, -360}),
     };
+
+    // After the story the cards make way for the colour page.
+    GameObject& page = buildCutSceneColourPage(cutObj);
+    page.setActive(false);
 
     GameObject& help = ui::rect(cutObj, "helpBtn", {0, -520}, {760, 110});
     ui::text(help, "label", "Tap PLAY to pick a level", 52, {0, 0}, {760, 100}, palette::white).setOutline(palette::ink, 4);
@@ -114,15 +121,24 @@ void buildCutScene(eng::Scene& scene) {
                             .setDelay(0.2f + i * kCardStep)
                             .setEase(eng::Ease::OutBack));
     });
-    eng::Ref<GameObject> helpRef(help);
-    anim.addEvent("story", kStoryLength, [c, helpRef] {
+    eng::Ref<GameObject> helpRef(help), storyRef(story), pageRef(page);
+    anim.addEvent("story", kStoryLength, [c, helpRef, storyRef, pageRef] {
+        if (GameObject* st = storyRef.get())
+            eng::tween::scale(st->transform(), 0.0f, kPageSwap).setEase(eng::Ease::InBack).onComplete([storyRef] {
+                if (GameObject* o = storyRef.get()) o->setActive(false);
+            });
+        if (GameObject* p = pageRef.get()) {
+            p->setActive(true);
+            p->transform().setLocalScale(0.0f);
+            eng::tween::scale(p->transform(), 1.0f, kPageSwap + 0.15f).setDelay(kPageSwap).setEase(eng::Ease::OutBack);
+        }
         if (auto* h = helpRef.get()) h->setActive(true);
         if (auto* k = c.get()) k->showBtns();
     });
     anim.setDefaultState("story");
-    auto& page = cutObj.add<eng::AudioSource>();
-    page.clip = eng::SoundBank::get("whoosh");
-    page.playOnAwake = true;
+    auto& turn = cutObj.add<eng::AudioSource>();
+    turn.clip = eng::SoundBank::get("whoosh");
+    turn.playOnAwake = true;
 }
 
 void buildLogoSplashScene(eng::Scene& scene) {

@@ -8,6 +8,11 @@
 
 namespace game {
 
+int PrizeWheel::currentPrize() const {
+    if (lastSegment_ < 0 || prizes.empty()) return 0;
+    return prizes[static_cast<size_t>(lastSegment_) % prizes.size()];
+}
+
 void PrizeWheel::spin() {
     if (spinning_ || prizes.empty()) return;
     eng::GameObject* d = disc.get();

@@ -26,6 +26,8 @@ public:
 
     bool spinning() const { return spinning_; }
     int lastSegment() const { return lastSegment_; }
+    // The prize under the pointer: the segment the last spin landed on, 0 before any spin.
+    int currentPrize() const;
     // Spins to a random segment; ignored while a spin runs.
     void spin();
 

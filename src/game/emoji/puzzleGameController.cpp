@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Prefs.h"
@@ -11,6 +12,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/PrefKeys.h"
+#include "game/core/SceneNames.h"
 #include "game/emoji/DontDestroyCanvasScript.h"
 #include "game/emoji/DontDestroyGameObject.h"
 #include "game/emoji/PuzzleEmojiLevel.h"
@@ -94,6 +96,12 @@ void puzzleGameController::spinBtnFun() {
         if (auto* s = SoundManager::Instance.get()) s->PlayButtonClickSound();
         o->ShowSpinWheel();
     }
+}
+
+void puzzleGameController::levelsBtnFun() {
+    if (auto* s = SoundManager::Instance.get()) s->PlayButtonClickSound();
+    const bool seen = eng::Prefs::getInt(keys::isCutScenePlayed) == 1;
+    eng::Engine::get().scenes().loadScene(seen ? scenes::LevelSelection : scenes::CutScene);
 }
 
 void puzzleGameController::hideTheBanner() {

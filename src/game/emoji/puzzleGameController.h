@@ -47,6 +47,9 @@ public:
 
     void hintOptionInEmojiPuzzle();
     void spinBtnFun();
+    // The level board control: the first visit plays the emoji puzzles' cut scene (which
+    // ends in the level selection), later visits open the level selection at once.
+    void levelsBtnFun();
     void hideTheBanner();
     // The level now played (0-based) and how many were solved.
     int currentIndex() const;

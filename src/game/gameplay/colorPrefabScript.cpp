@@ -15,8 +15,10 @@ void colorPrefabScript::onTriggerEnter(eng::Collider& other) {
     eng::GameObject& dab = other.gameObject();
     if (dab.name().find(kDabName) == std::string::npos) return;
     dab.setActive(false);
-    if (auto* r = revealed.get()) r->setActive(true);
-    else gameObject().setActive(true);
+    eng::GameObject& shown = revealed ? *revealed.get() : gameObject();
+    const bool first = !shown.activeSelf();
+    shown.setActive(true);
+    if (first && onReveal) onReveal();
 }
 
 }  // namespace game

@@ -1,6 +1,9 @@
 #include "game/studio/spinWheel.h"
 
+#include <string>
+
 #include "engine/platform/Prefs.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 
@@ -15,6 +18,16 @@ void spinWheel::onDestroy() {
 void spinWheel::BackToSLotMachine() {
     int bet = currentBonusBet ? currentBonusBet() : 0;
     eng::Prefs::setInt(kEarnCoinsKey, bet);
+    hideWin();
+}
+
+void spinWheel::showWin(int coins) {
+    if (auto* t = earnCoinsText.get()) t->setText("+" + std::to_string(coins));
+    if (auto* p = GameWinPanal.get()) p->setActive(true);
+}
+
+void spinWheel::hideWin() {
+    if (auto* p = GameWinPanal.get()) p->setActive(false);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 // The prize wheel's result holder: the panel shown when the wheel pays, its coin label, and
 // the wheel's back control, which keeps the bonus the wheel stopped on for the slot game.
+// The panel with the wheel builds it; the wheel reports each paid prize to `showWin`.
 #pragma once
 
 #include <functional>
@@ -28,8 +29,12 @@ public:
     void awake() override;
     void onDestroy() override;
 
-    // The wheel's back control: stores the current bonus bet under "EarnCoins".
+    // The wheel's back control: stores the current bonus bet under "EarnCoins" and puts the
+    // result panel away for the next visit.
     void BackToSLotMachine();
+    // Shows the result panel with the coins the wheel has just paid.
+    void showWin(int coins);
+    void hideWin();
 };
 
 }  // namespace game

@@ -121,6 +121,7 @@ struct Brush {
     game::DragScript* brush;
     GameObject* canvas;
     GameObject* colour;
+    game::colorPrefabScript* reveal;
 };
 
 Brush makeBrush(eng::Scene& scene, Vec2 at, Vec2 patchAt) {
@@ -143,7 +144,7 @@ Brush makeBrush(eng::Scene& scene, Vec2 at, Vec2 patchAt) {
     auto& brush = obj.add<game::DragScript>();
     brush.paintingCirlce = eng::Resources::load("test/dab");
     brush.canvasObj = &canvas;
-    return {&brush, &canvas, &colour};
+    return {&brush, &canvas, &colour, &reveal};
 }
 
 int dabs(const GameObject& canvas) {
@@ -155,6 +156,8 @@ int dabs(const GameObject& canvas) {
 
 TEST_F(DragPartsTest, BrushPaintsOnlyWhileHeldAndItsDabsRevealTheColour) {
     Brush b = makeBrush(scene(), {300, 300}, {600, 300});
+    int heard = 0;
+    b.reveal->onReveal = [&heard] { ++heard; };
     engine.step();
 
     // A press that misses the brush neither moves it nor paints.
@@ -172,6 +175,7 @@ TEST_F(DragPartsTest, BrushPaintsOnlyWhileHeldAndItsDabsRevealTheColour) {
     EXPECT_NEAR(b.brush->transform().position().x, 600, 2);
     EXPECT_GT(dabs(*b.canvas), 30);
     EXPECT_TRUE(b.colour->activeSelf()) << "a dab landing on the patch uncovers its colour";
+    EXPECT_EQ(heard, 1) << "many dabs land on the patch, its colour shows once";
 
     up({610, 300});
     EXPECT_FALSE(b.brush->isDragging);
