@@ -8,21 +8,10 @@
 // pressing merge again whenever a merge has ended and by setting both reels spinning.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
-#include "content/Content.h"
+#include "BenchGame.h"
 #include "content/emoji/EmojiArt.h"
-#include "engine/assets/AtlasCache.h"
-#include "engine/audio/AudioDevice.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/Input.h"
 #include "engine/platform/Prefs.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/SdlRenderer.h"
-#include "engine/ui/EventSystem.h"
-#include "game/core/GameManager.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/SceneNames.h"
 #include "game/emoji/MixEmojieController.h"
@@ -35,26 +24,14 @@ namespace {
 class MixScreen {
 public:
     MixScreen() {
-        eng::Prefs::install(nullptr);
-        game::GameManager::resetStatics();
         eng::Prefs::setInt(game::keys::isAllTutorialDone_MixEmoji, 1);
-        eng::AudioDevice::init(true);
-        atlas_ = eng::AtlasCache::open(TS_ASSET_DIR, TS_ASSET_CACHE);
-        render_ = std::make_unique<eng::RenderSystem>(nullptr, atlas_.get());
-        eng::PhysicsWorld::get();
-        events_.addWorldRaycaster(eng::PhysicsWorld::pointerRaycaster());
-        content::registerAll();
         engine_.scenes().loadSceneNow(game::scenes::MixEmojie);
         engine_.runFor(12);  // both reels have snapped once
         ready_ = game::MixEmojieController::Instance.get() != nullptr;
         for (int i = 0; i < 60; ++i) frame();  // a merge under way
     }
-    ~MixScreen() {
-        engine_.scenes().unloadAll();
-        eng::AudioDevice::shutdown();
-    }
     bool ready() const { return ready_; }
-    eng::RenderSystem& render() { return *render_; }
+    eng::RenderSystem& render() { return game_.render; }
 
     void frame() {
         auto* mix = game::MixEmojieController::Instance.get();
@@ -71,11 +48,8 @@ public:
     }
 
 private:
-    eng::Engine engine_;
-    std::unique_ptr<eng::AtlasCache> atlas_;
-    eng::Input input_;
-    eng::EventSystem events_;
-    std::unique_ptr<eng::RenderSystem> render_;
+    bench::BenchGame game_;
+    eng::Engine& engine_ = game_.engine;
     bool ready_ = false;
 };
 
@@ -96,20 +70,8 @@ void BM_MixRender(benchmark::State& state) {
         state.SkipWithError("Mix Emoji did not open");
         return;
     }
-    auto target = eng::SdlRenderer::offscreen(540, 960);
-    if (!target) {
-        state.SkipWithError("no software renderer");
-        return;
-    }
-    screen.render().setTarget(target.get());
-    screen.render().renderFrame();
-    for (auto _ : state) {
-        state.PauseTiming();
-        screen.frame();  // the reels and the merge move on between measured frames
-        state.ResumeTiming();
-        screen.render().renderFrame();
-    }
-    screen.render().setTarget(nullptr);
+    // The reels and the merge move on between measured frames.
+    bench::measureRender(state, screen.render(), [&screen] { screen.frame(); });
 }
 BENCHMARK(BM_MixRender)->Name("mix_render")->Unit(benchmark::kMillisecond);
 

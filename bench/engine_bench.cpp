@@ -1,6 +1,11 @@
 // Per-frame costs of the engine's main loops, and the cold start of the headless game.
 //
 //   objects/10000     one frame with 10,000 active objects, each with an updating component
+//   still/10000       one frame with 10,000 objects whose components have no frame hooks
+//                     (colliders, pictures) beside 100 updating ones
+//   buttons/500       one frame with 500 buttons, each under a canvas and two canvas groups
+//   raycast/5000      one UI raycast over 200 images beside 5,000 objects without graphics
+//                     (a level's coverage points)
 //   tweens/2000       one frame with 2,000 running tweens
 //   triggers/2000x20  one frame of trigger tests: 2,000 static circles, 20 moving probes
 //   cold_start        engine, content and the "Splash" scene up to its first frame
@@ -20,7 +25,12 @@
 #include "engine/platform/Prefs.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiRaycaster.h"
 
 namespace {
 
@@ -47,6 +57,74 @@ void BM_Objects(benchmark::State& state) {
     state.SetLabel("per frame");
 }
 BENCHMARK(BM_Objects)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// Most of a level's objects carry components without per-frame work: the frame loop
+// should cost what the few updating ones cost.
+struct Passive : eng::Component {
+    int value = 0;
+};
+
+void BM_StillObjects(benchmark::State& state) {
+    eng::Engine engine;
+    registerEmpty();
+    engine.scenes().loadSceneNow("bench");
+    eng::Scene& s = *engine.scenes().activeScene();
+    for (int i = 0; i < state.range(0); ++i) {
+        auto& o = s.create("still");
+        o.add<Passive>();
+        o.add<eng::CircleCollider2D>().setEnabled(false);
+    }
+    for (int i = 0; i < 100; ++i) s.create("o").add<Spinner>();
+    engine.step();
+    for (auto _ : state) engine.step();
+    state.SetLabel("per frame");
+}
+BENCHMARK(BM_StillObjects)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_Buttons(benchmark::State& state) {
+    eng::Engine engine;
+    registerEmpty();
+    engine.scenes().loadSceneNow("bench");
+    eng::Scene& s = *engine.scenes().activeScene();
+    auto& canvas = s.create("canvas", eng::TransformKind::Rect);
+    canvas.add<eng::Canvas>();
+    canvas.add<eng::CanvasGroup>();
+    for (int i = 0; i < state.range(0); ++i) {
+        auto& panel = canvas.addChild("panel", eng::TransformKind::Rect);
+        panel.add<eng::CanvasGroup>();
+        auto& b = panel.addChild("button", eng::TransformKind::Rect);
+        b.add<eng::Image>();
+        b.add<eng::Button>();
+    }
+    engine.step();
+    for (auto _ : state) engine.step();
+    state.SetLabel("per frame");
+}
+BENCHMARK(BM_Buttons)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+void BM_Raycast(benchmark::State& state) {
+    eng::Engine engine;
+    registerEmpty();
+    engine.scenes().loadSceneNow("bench");
+    eng::Scene& s = *engine.scenes().activeScene();
+    auto& canvas = s.create("canvas", eng::TransformKind::Rect);
+    canvas.add<eng::Canvas>();
+    for (int i = 0; i < 200; ++i) {
+        auto& o = canvas.addChild("image", eng::TransformKind::Rect);
+        o.rect().setAnchoredPosition({static_cast<float>((i % 10) * 100 - 450), static_cast<float>((i / 10) * 90 - 900)});
+        o.rect().setSizeDelta({80, 80});
+        o.add<eng::Image>();
+    }
+    auto& points = canvas.addChild("paintingColliders", eng::TransformKind::Rect);
+    for (int i = 0; i < state.range(0); ++i) points.addChild("point", eng::TransformKind::Rect).add<eng::CircleCollider2D>();
+    engine.step();
+    float t = 0;
+    for (auto _ : state) {
+        t += 0.01f;
+        benchmark::DoNotOptimize(eng::UiRaycaster::raycast({std::sin(t) * 500, std::cos(t) * 900}));
+    }
+}
+BENCHMARK(BM_Raycast)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 void BM_Tweens(benchmark::State& state) {
     eng::Engine engine;

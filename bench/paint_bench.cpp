@@ -10,26 +10,17 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <memory>
 #include <string>
 
-#include "content/Content.h"
-#include "engine/assets/AtlasCache.h"
-#include "engine/audio/AudioDevice.h"
-#include "engine/core/Engine.h"
+#include "BenchGame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PolygonCollider2D.h"
-#include "engine/platform/Input.h"
 #include "engine/platform/Prefs.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/SdlRenderer.h"
-#include "engine/ui/EventSystem.h"
 #include "game/Autoplay.h"
 #include "game/core/GameManager.h"
 #include "game/core/PrefKeys.h"
@@ -47,15 +38,7 @@ constexpr size_t kCoveragePoints = 800;
 class PaintingScene {
 public:
     PaintingScene() {
-        eng::Prefs::install(nullptr);
-        game::GameManager::resetStatics();
         eng::Prefs::setInt(game::keys::topLevelNumber, 1);  // a later day: no hints
-        eng::AudioDevice::init(true);
-        atlas_ = eng::AtlasCache::open(TS_ASSET_DIR, TS_ASSET_CACHE);
-        render_ = std::make_unique<eng::RenderSystem>(nullptr, atlas_.get());
-        eng::PhysicsWorld::get();
-        events_.addWorldRaycaster(eng::PhysicsWorld::pointerRaycaster());
-        content::registerAll();
         game::GameManager::isPlayBtnClicked = true;
         engine_.scenes().loadSceneNow(game::scenes::Gameplay);
 
@@ -74,14 +57,9 @@ public:
         load();
         ready_ = true;
     }
-    ~PaintingScene() {
-        engine_.scenes().unloadAll();
-        eng::AudioDevice::shutdown();
-    }
-
     bool ready() const { return ready_; }
     eng::Engine& engine() { return engine_; }
-    eng::RenderSystem& render() { return *render_; }
+    eng::RenderSystem& render() { return game_.render; }
     size_t blobs() const { return pen().circlePositions_painting.size(); }
     size_t coverage() const { return step().paintingColliders.size(); }
 
@@ -143,11 +121,9 @@ private:
         for (int i = 0; i < 30; ++i) engine_.step();  // the blobs finish growing
     }
 
-    eng::Engine engine_;
-    std::unique_ptr<eng::AtlasCache> atlas_;
-    eng::Input input_;
-    eng::EventSystem events_;
-    std::unique_ptr<eng::RenderSystem> render_;
+    bench::BenchGame game_;
+    eng::Engine& engine_ = game_.engine;
+    eng::Input& input_ = game_.input;
     eng::Rect area_;
     float angle_ = 0;
     bool ready_ = false;
@@ -176,16 +152,8 @@ void BM_PaintRender(benchmark::State& state) {
         state.SkipWithError("the drawing scene did not reach painting");
         return;
     }
-    auto target = eng::SdlRenderer::offscreen(540, 960);
-    if (!target) {
-        state.SkipWithError("no software renderer");
-        return;
-    }
-    scene.render().setTarget(target.get());
-    scene.render().renderFrame();  // textures uploaded once, as in a running game
     state.counters["blobs"] = static_cast<double>(scene.blobs());
-    for (auto _ : state) scene.render().renderFrame();
-    scene.render().setTarget(nullptr);
+    bench::measureRender(state, scene.render());
 }
 BENCHMARK(BM_PaintRender)->Name("paint_render")->Unit(benchmark::kMillisecond);
 

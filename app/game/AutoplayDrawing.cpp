@@ -88,10 +88,11 @@ void AutoplayDrawing::tick() {
         --wait_;
         return;
     }
-    // The first day's gift panel opens over the level complete screen: continue.
+    // The first day's gift panel opens over the level complete screen: open the box, then
+    // continue once that shows.
     if (eng::GameObject* gift = scene->find("flagsSegmnetPanel"); shown(gift)) {
         if (gesture_ != Gesture::None) release(pointer_);
-        if (!tapIfShown(gift->findDeep("tapToContinue"))) wait_ = 10;
+        if (!tapIfShown(gift->findDeep("tapToOpenBtn")) && !tapIfShown(gift->findDeep("tapToContinue"))) wait_ = 10;
         return;
     }
     // The level complete screen: decline the multiplier and leave.

@@ -4,13 +4,13 @@
 
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+
+#include "support/GameProcess.h"
 
 namespace {
 
@@ -27,18 +27,12 @@ struct Week {
 };
 
 Week playWeek(const std::string& name, const std::string& extra) {
-    auto dir = std::filesystem::temp_directory_path() / ("ts-e2e-ads-" + name + "-" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir);
-    std::string cmd = std::string(TS_GAME_BINARY) + " --headless --autoplay --days 7 --seed 1 --dump-prefs --profile " +
-                      dir.string() + " " + extra + " 2>/dev/null";
+    const std::string dir = testsupport::freshProfile("ads-" + name);
+    testsupport::GameRun run =
+        testsupport::runGame("--headless --autoplay --days 7 --seed 1 --dump-prefs --profile " + dir + " " + extra);
     Week w;
-    std::string out;
-    if (FILE* p = popen(cmd.c_str(), "r")) {
-        std::array<char, 4096> buf;
-        size_t n;
-        while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-        w.status = pclose(p);
-    }
+    w.status = run.status;
+    const std::string& out = run.out;
     auto brace = out.find('{');
     if (brace != std::string::npos) {
         auto prefs = nlohmann::json::parse(out.substr(brace), nullptr, false);
@@ -49,7 +43,7 @@ Week playWeek(const std::string& name, const std::string& extra) {
             w.adsTimerGroup = prefs.value("adsABTestTimer", 0);
         }
     }
-    std::ifstream log(dir / "analytics.jsonl");
+    std::ifstream log(std::filesystem::path(dir) / "analytics.jsonl");
     std::string line;
     while (std::getline(log, line)) w.events.push_back(nlohmann::json::parse(line, nullptr, false));
     std::filesystem::remove_all(dir);

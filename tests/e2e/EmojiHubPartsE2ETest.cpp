@@ -8,32 +8,23 @@
 
 #include <cstdlib>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "content/Content.h"
-#include "engine/assets/AtlasCache.h"
-#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/Input.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Screenshot.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
-#include "game/core/GameManager.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/SceneNames.h"
 #include "game/emoji/DontDestroyCanvasScript.h"
 #include "game/emoji/PrizeWheel.h"
 #include "game/gameplay/DragScript.h"
 #include "game/studio/spinWheel.h"
+#include "support/HeadlessGame.h"
 
 namespace {
 
@@ -53,42 +44,14 @@ public:
     std::function<void()> reward;
 };
 
-class EmojiHubParts : public ::testing::Test {
+class EmojiHubParts : public testsupport::HeadlessGameTest {
 protected:
-    void SetUp() override {
-        Prefs::install(nullptr);
-        game::GameManager::resetStatics();
-        eng::AudioDevice::init(true);
-        eng::AudioDevice::hookInto(engine);
-        eng::PhysicsWorld::get();
-        events.addWorldRaycaster(eng::PhysicsWorld::pointerRaycaster());
-        content::registerAll();
-    }
-    void TearDown() override {
-        engine.scenes().unloadAll();
-        eng::AudioDevice::shutdown();
-    }
+    EmojiHubParts() : HeadlessGameTest(testsupport::Pictures::Drawn) {}
 
-    void load(const std::string& name) { engine.scenes().loadSceneNow(name); }
-    void run(float s) { engine.runFor(s); }
-    std::string active() { return engine.scenes().activeSceneName(); }
-    GameObject* find(const std::string& name) { return engine.scenes().find(name); }
     GameObject& named(const std::string& name) {
         GameObject* o = find(name);
         EXPECT_NE(o, nullptr) << name;
         return o ? *o : engine.scenes().activeScene()->root();
-    }
-    Vec2 centreOf(GameObject& o) {
-        eng::Vec3 c[4];
-        o.rectTransform()->worldCorners(c);
-        return {(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f};
-    }
-    void press(Vec2 p) { input.injectPointer(0, eng::PointerPhase::Down, p); engine.step(); }
-    void moveTo(Vec2 p) { input.injectPointer(0, eng::PointerPhase::Move, p); engine.step(); }
-    void release(Vec2 p) { input.injectPointer(0, eng::PointerPhase::Up, p); engine.step(); }
-    void tap(GameObject& o) {
-        press(centreOf(o));
-        release(centreOf(o));
     }
     // The puzzle scene with its coin-box greeting closed.
     void openPuzzle() {
@@ -101,12 +64,6 @@ protected:
         if (const char* dir = std::getenv("TS_SCREENS_DIR"))
             eng::Screenshot::capture().savePng(std::string(dir) + "/" + name + ".png");
     }
-
-    eng::Engine engine;
-    std::unique_ptr<eng::AtlasCache> atlas = eng::AtlasCache::open(TS_ASSET_DIR, TS_ASSET_CACHE);
-    eng::Input input;
-    eng::EventSystem events;
-    eng::RenderSystem render{nullptr, atlas.get()};
 };
 
 int coloured(GameObject& canvas) {
@@ -133,7 +90,7 @@ TEST_F(EmojiHubParts, LevelBoardPlaysTheCutSceneOnceAndItsPenColoursTheEmoji) {
     GameObject& pen = named("paintPen");
     const Vec2 penAt = centreOf(pen);
     press({-400, -700});
-    moveTo({-380, -690});
+    drag({-380, -690});
     release({-380, -690});
     EXPECT_EQ(coloured(canvas), 0);
 
@@ -147,8 +104,8 @@ TEST_F(EmojiHubParts, LevelBoardPlaysTheCutSceneOnceAndItsPenColoursTheEmoji) {
     const Vec2 corner{grab.x + 110, from.y};
     const Vec2 legs[][2] = {{grab, {corner.x, grab.y}}, {{corner.x, grab.y}, corner}, {corner, from}, {from, to}};
     for (const auto& leg : legs)
-        for (int i = 0; i <= 60; ++i) moveTo(leg[0] + (leg[1] - leg[0]) * (static_cast<float>(i) / 60));
-    for (int i = 0; i < 30; ++i) moveTo(to);
+        for (int i = 0; i <= 60; ++i) drag(leg[0] + (leg[1] - leg[0]) * (static_cast<float>(i) / 60));
+    for (int i = 0; i < 30; ++i) drag(to);
     release(to);
     run(0.3f);
     for (int i = 0; i < 3; ++i)
@@ -166,9 +123,9 @@ TEST_F(EmojiHubParts, LevelBoardPlaysTheCutSceneOnceAndItsPenColoursTheEmoji) {
     const Vec2 tip2 = grab2 - centreOf(named("pointerPin"));
     const Vec2 low0 = centreOf(named("piece_3")) + tip2, low2 = centreOf(named("piece_5")) + tip2;
     press(grab2);
-    for (int i = 0; i <= 40; ++i) moveTo(grab2 + (low0 - grab2) * (static_cast<float>(i) / 40));
-    for (int i = 0; i <= 120; ++i) moveTo(low0 + (low2 - low0) * (static_cast<float>(i) / 120));
-    for (int i = 0; i < 30; ++i) moveTo(low2);
+    for (int i = 0; i <= 40; ++i) drag(grab2 + (low0 - grab2) * (static_cast<float>(i) / 40));
+    for (int i = 0; i <= 120; ++i) drag(low0 + (low2 - low0) * (static_cast<float>(i) / 120));
+    for (int i = 0; i < 30; ++i) drag(low2);
     release(low2);
     run(0.5f);
     EXPECT_EQ(coloured(canvas), 6);

@@ -10,7 +10,8 @@
 // the edges.
 //
 // A screen is judged at rest: `stable` keeps the faults of a widget that stayed where it was
-// between two looks, so buttons sliding in or pulsing are not mistaken for misplaced ones.
+// between two looks, so buttons sliding in or pulsing are not mistaken for misplaced ones;
+// `checkAtRest` takes both looks itself, a moment apart.
 #pragma once
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -223,6 +225,24 @@ inline std::map<std::string, eng::Vec2> tappableButtons(eng::SceneManager& scene
     return out;
 }
 
+// The buttons of the screen, under no modal layer, that `widget`'s rectangle overlaps by
+// more than a shared border, by path: for a badge or banner laid over a screen, which must
+// leave the screen's controls clear.
+inline std::vector<std::string> buttonsOverlapping(eng::SceneManager& scenes, const eng::GameObject& widget) {
+    std::vector<std::string> out;
+    auto* rt = const_cast<eng::GameObject&>(widget).rectTransform();
+    if (!rt || !widget.activeInHierarchy()) return out;
+    eng::Vec3 c[4];
+    rt->worldCorners(c);
+    const eng::Rect area = detail::clipByMasks(widget, detail::bounds(c));
+    for (const auto& it : detail::collect(scenes)) {
+        if (!it.button || it.covered || detail::isAncestor(&widget, it.obj) || detail::isAncestor(it.obj, &widget)) continue;
+        eng::Rect o = detail::intersect(area, it.rect);
+        if (o.w > kOverlapSlack && o.h > kOverlapSlack) out.push_back(detail::pathOf(*it.obj));
+    }
+    return out;
+}
+
 // The faults of the screen as it is now.
 inline std::vector<Fault> check(eng::SceneManager& scenes) {
     const std::vector<detail::Item> items = detail::collect(scenes);
@@ -273,6 +293,14 @@ inline std::vector<Fault> stable(const std::vector<Fault>& earlier, const std::v
                 break;
             }
     return out;
+}
+
+// The faults of the screen now that are still there 0.3 s later, for the same widget in
+// the same place.
+inline std::vector<Fault> checkAtRest(eng::Engine& engine) {
+    auto first = check(engine.scenes());
+    engine.runFor(0.3f);
+    return stable(first, check(engine.scenes()));
 }
 
 }  // namespace layoutcheck

@@ -14,27 +14,19 @@
 #include <vector>
 
 #include "LayoutCheck.h"
-#include "content/Content.h"
 #include "content/ui/UiBuilder.h"
-#include "engine/assets/AtlasCache.h"
-#include "engine/audio/AudioDevice.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/Input.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Screenshot.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/Autoplay.h"
 #include "game/core/GameManager.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/SceneNames.h"
-#include "game/gameplay/PlayedLevel.h"
-#include "game/levels/LevelCatalog.h"
+#include "support/AuthoredLevels.h"
+#include "support/HeadlessGame.h"
 
 namespace {
 
@@ -48,39 +40,18 @@ struct Screen {
 
 std::ostream& operator<<(std::ostream& os, const Screen& s) { return os << s.scene << " day " << s.day + 1; }
 
-class Layout : public ::testing::Test {
+// Pictures are drawn only to keep screenshots (TS_SCREENS_DIR names their folder).
+class Layout : public testsupport::HeadlessGameTest {
 protected:
-    void SetUp() override {
-        eng::Prefs::install(nullptr);
-        game::GameManager::resetStatics();
-        game::PlayedLevel::forget();
-        eng::AudioDevice::init(true);
-        eng::AudioDevice::hookInto(engine);
-        eng::PhysicsWorld::get();
-        events.addWorldRaycaster(eng::PhysicsWorld::pointerRaycaster());
-        content::registerAll();
-        engine.scenes().onSceneLoaded([this](const std::string&) { ++loads; });
-    }
-    void TearDown() override {
-        engine.scenes().unloadAll();
-        eng::AudioDevice::shutdown();
-    }
+    Layout()
+        : HeadlessGameTest(std::getenv("TS_SCREENS_DIR") ? testsupport::Pictures::Drawn : testsupport::Pictures::None) {}
 
     void open(const Screen& s) {
-        engine.scenes().unloadAll();
-        eng::Prefs::install(nullptr);
-        game::GameManager::resetStatics();
-        game::PlayedLevel::forget();
+        restart();
         eng::Prefs::setInt(game::keys::topLevelNumber, s.day);
         if (std::string(s.scene) == game::scenes::Gameplay) game::GameManager::isPlayBtnClicked = true;
-        engine.scenes().loadSceneNow(s.scene);
-        engine.runFor(s.settle);
-    }
-    // The faults of the screen now, kept only when they are still there a moment later.
-    std::vector<Fault> lookAtRest() {
-        auto first = layoutcheck::check(engine.scenes());
-        engine.runFor(0.3f);
-        return layoutcheck::stable(first, layoutcheck::check(engine.scenes()));
+        load(s.scene);
+        run(s.settle);
     }
     void keepPicture(std::string name) {
         const char* dir = std::getenv("TS_SCREENS_DIR");
@@ -111,21 +82,7 @@ protected:
             if (f.widget.find(e.widget) != std::string::npos && f.what.find(e.what) != std::string::npos) return true;
         return false;
     }
-    void tapAt(eng::Vec2 p) {
-        input.injectPointer(0, eng::PointerPhase::Down, p);
-        engine.step();
-        input.injectPointer(0, eng::PointerPhase::Up, p);
-        engine.step();
-    }
 
-    eng::Engine engine;
-    eng::Input input;
-    eng::EventSystem events;
-    // Pictures are drawn only to keep screenshots (TS_SCREENS_DIR names their folder).
-    std::unique_ptr<eng::AtlasCache> atlas =
-        std::getenv("TS_SCREENS_DIR") ? eng::AtlasCache::open(TS_ASSET_DIR, TS_ASSET_CACHE) : nullptr;
-    eng::RenderSystem render{nullptr, atlas.get()};
-    int loads = 0;
     std::set<std::string> seen;
 };
 
@@ -226,13 +183,13 @@ void EveryScreen::explore(const Screen& s, const std::vector<std::string>& taps,
         auto now = layoutcheck::tappableButtons(engine.scenes());
         auto it = now.find(path);
         if (it == now.end()) return;
-        const int loadsBefore = loads;
-        tapAt(it->second);
-        engine.runFor(2.5f);  // panels open behind a fade of two seconds
-        if (loads != loadsBefore || engine.scenes().loadPending()) return;  // it left the screen
+        const size_t loadsBefore = loaded.size();
+        tap(it->second);
+        run(2.5f);  // panels open behind a fade of two seconds
+        if (loaded.size() != loadsBefore || engine.scenes().loadPending()) return;  // it left the screen
         where += " > " + path;
     }
-    report(where, lookAtRest());
+    report(where, layoutcheck::checkAtRest(engine));
     keepPicture(where + " day " + std::to_string(s.day + 1));
     const auto shown = layoutcheck::tappableButtons(engine.scenes());
     if (std::getenv("TS_LAYOUT_VERBOSE"))
@@ -299,27 +256,17 @@ TEST_F(WhilePlaying, TheFirstTwoDays) {
 }
 
 TEST_F(WhilePlaying, OneLevelOfEveryKind) {
-    struct Kind {
-        game::LevelFolder folder;
-        int index;
-    };
-    for (Kind k : {Kind{game::LevelFolder::Main, 2}, Kind{game::LevelFolder::Flags, 0},
-                   Kind{game::LevelFolder::Small, 0}}) {
-        engine.scenes().unloadAll();
-        eng::Prefs::install(nullptr);
-        game::GameManager::resetStatics();
-        game::PlayedLevel::forget();
+    for (testsupport::LevelCase k : {testsupport::LevelCase{game::LevelFolder::Main, 2},
+                                     testsupport::LevelCase{game::LevelFolder::Flags, 0},
+                                     testsupport::LevelCase{game::LevelFolder::Small, 0}}) {
+        restart();
         eng::Prefs::setInt(game::keys::topLevelNumber, 3);
         game::GameManager::isPlayBtnClicked = true;
-        game::GameManager::currentLevel = k.folder == game::LevelFolder::Main ? k.index : 0;
-        game::GameManager::isFlagsLevel = k.folder == game::LevelFolder::Flags;
-        game::GameManager::flagsLevel_index = game::GameManager::isFlagsLevel ? k.index : -1;
-        game::GameManager::isSmallLevelStart = k.folder == game::LevelFolder::Small;
-        game::GameManager::smallLevel_levelIndex = game::GameManager::isSmallLevelStart ? k.index : -1;
-        engine.scenes().loadSceneNow(game::scenes::Gameplay);
+        testsupport::chooseLevel(k);
+        load(game::scenes::Gameplay);
         const float until = eng::Time::time() + 300;
         auto& scenes = engine.scenes();
-        watch(std::string(game::LevelCatalog::folderName(k.folder)) + "/" + std::to_string(k.index), until,
+        watch(testsupport::nameOf(k), until,
               [&scenes] { return scenes.activeSceneName() != game::scenes::Gameplay; });
     }
 }

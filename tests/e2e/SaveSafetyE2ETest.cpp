@@ -17,62 +17,18 @@
 #include <string>
 #include <vector>
 
+#include "support/GameProcess.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct GameRun {
-    int status = -1;  // exit status, or -signal
-    std::string out, err;
-};
-
-std::string slurp(int fd) {
-    std::string s;
-    char buf[4096];
-    ssize_t n;
-    while ((n = read(fd, buf, sizeof buf)) > 0) s.append(buf, static_cast<size_t>(n));
-    return s;
-}
+using testsupport::freshProfile;
+using testsupport::GameRun;
 
 // Runs the game with `args`; `killAfter` >= 0 sets the commit hook (0 = count only).
-GameRun runGame(std::vector<std::string> args, long killAfter = -1) {
-    fs::path errFile = fs::temp_directory_path() / ("ts-safety-err-" + std::to_string(getpid()));
-    int out[2];
-    if (pipe(out) != 0) return {};
-    pid_t child = fork();
-    if (child == 0) {
-        dup2(out[1], 1);
-        int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        dup2(err, 2);
-        close(out[0]);
-        if (killAfter >= 0) setenv("TS_KILL_AFTER_COMMIT", std::to_string(killAfter).c_str(), 1);
-        else unsetenv("TS_KILL_AFTER_COMMIT");
-        std::vector<char*> argv{const_cast<char*>(TS_GAME_BINARY)};
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        execv(TS_GAME_BINARY, argv.data());
-        _exit(127);
-    }
-    close(out[1]);
-    GameRun r;
-    r.out = slurp(out[0]);
-    close(out[0]);
-    int st = 0;
-    waitpid(child, &st, 0);
-    r.status = WIFSIGNALED(st) ? -WTERMSIG(st) : WEXITSTATUS(st);
-    int err = open(errFile.c_str(), O_RDONLY);
-    if (err >= 0) {
-        r.err = slurp(err);
-        close(err);
-    }
-    fs::remove(errFile);
-    return r;
-}
-
-std::string freshProfile(const std::string& name) {
-    auto dir = fs::temp_directory_path() / ("ts-safety-" + name + "-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    return dir.string();
+GameRun runGame(const std::vector<std::string>& args, long killAfter = -1) {
+    return testsupport::runGame(args, {{"TS_KILL_AFTER_COMMIT", killAfter >= 0 ? std::to_string(killAfter) : ""}});
 }
 
 // Without ads: a replayed day's multiplied reward is a new video that earns again, which is
@@ -101,13 +57,13 @@ std::map<std::string, nlohmann::json> progress(const nlohmann::json& save) {
 }
 
 TEST(SaveSafetyE2E, AKillRightAfterAnyCommitResumesToTheSameSavedGame) {
-    const std::string reference = freshProfile("reference");
+    const std::string reference = freshProfile("safety-reference");
     ASSERT_EQ(runGame(autoplay(reference, 6)).status, 0);
     const auto expected = progress(dump(reference));
     ASSERT_EQ(expected.at("topLevelNumber"), 6);
 
     // The commits of a run from a fresh profile to day 5.
-    const std::string counting = freshProfile("counting");
+    const std::string counting = freshProfile("safety-counting");
     GameRun counted = runGame(autoplay(counting, 5), 0);
     ASSERT_EQ(counted.status, 0) << counted.err;
     auto at = counted.out.find("prefs commits: ");
@@ -133,7 +89,7 @@ TEST(SaveSafetyE2E, AKillRightAfterAnyCommitResumesToTheSameSavedGame) {
     int differences = 0;
     for (long k : points) {
         SCOPED_TRACE("killed after commit " + std::to_string(k) + " of " + std::to_string(commits));
-        const std::string profile = freshProfile("kill");
+        const std::string profile = freshProfile("safety-kill");
         GameRun killed = runGame(autoplay(profile, 5), k);
         ASSERT_EQ(killed.status, -SIGKILL) << "the run ended before its commit " << k;
         GameRun resumed = runGame(autoplay(profile, 6));
@@ -152,7 +108,7 @@ TEST(SaveSafetyE2E, AKillRightAfterAnyCommitResumesToTheSameSavedGame) {
 }
 
 TEST(SaveSafetyE2E, ASecondGameOnTheSameProfileStopsWithStatusThree) {
-    const std::string profile = freshProfile("twice");
+    const std::string profile = freshProfile("safety-twice");
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
     pid_t first = fork();
@@ -185,7 +141,7 @@ TEST(SaveSafetyE2E, ASecondGameOnTheSameProfileStopsWithStatusThree) {
 }
 
 TEST(SaveSafetyE2E, TextForAWholeNumberKeyIsRefusedAndKeepsTheProgress) {
-    const std::string profile = freshProfile("setpref");
+    const std::string profile = freshProfile("safety-setpref");
     ASSERT_EQ(runGame({"--profile", profile, "--dump-prefs", "--set-pref", "topLevelNumber=12", "--set-pref", "note=hello"}).status,
               0);
     struct Case {
@@ -213,7 +169,9 @@ TEST(SaveSafetyE2E, TextForAWholeNumberKeyIsRefusedAndKeepsTheProgress) {
         EXPECT_EQ(r.status, c.status) << r.err;
         auto save = dump(profile);
         EXPECT_EQ(save.value("topLevelNumber", -1), 12);
-        if (c.status == 0) EXPECT_EQ(save.value("coins", 0), 77);
+        if (c.status == 0) {
+            EXPECT_EQ(save.value("coins", 0), 77);
+        }
     }
     EXPECT_EQ(dump(profile).value("note", std::string()), "world");
     fs::remove_all(profile);

@@ -11,26 +11,18 @@
 #include <set>
 #include <string>
 
-#include "content/Content.h"
-#include "engine/assets/AtlasCache.h"
-#include "engine/audio/AudioDevice.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/Input.h"
 #include "engine/platform/Prefs.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/Toast.h"
 #include "engine/platform/PrefsStore.h"
 #include "engine/platform/Screenshot.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/ui/EventSystem.h"
-#include "game/core/GameManager.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toast.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/SceneNames.h"
 #include "game/core/loadingScene.h"
 #include "game/gameplay/GameplayScript.h"
 #include "game/settings/SettingsUI.h"
+#include "support/HeadlessGame.h"
 
 namespace {
 
@@ -45,30 +37,15 @@ size_t colourCount(const eng::Bitmap& b) {
     return seen.size();
 }
 
-class Screens : public ::testing::Test {
+class Screens : public testsupport::HeadlessGameTest {
 protected:
-    void SetUp() override {
-        eng::Prefs::install(nullptr);
-        game::GameManager::resetStatics();
-        eng::AudioDevice::init(true);
-        eng::PhysicsWorld::get();
-        content::registerAll();
-    }
-    void TearDown() override {
-        engine.scenes().unloadAll();
-        eng::AudioDevice::shutdown();
-    }
+    Screens() : HeadlessGameTest(testsupport::Pictures::Drawn) {}
     void shot(const std::string& name) {
         eng::Bitmap b = eng::Screenshot::capture();
         ASSERT_FALSE(b.empty()) << name;
         EXPECT_GT(colourCount(b), 40u) << name << " looks blank";
         if (const char* dir = std::getenv("TS_SCREENS_DIR")) b.savePng(std::string(dir) + "/" + name + ".png");
     }
-    eng::Engine engine;
-    std::unique_ptr<eng::AtlasCache> atlas = eng::AtlasCache::open(TS_ASSET_DIR, TS_ASSET_CACHE);
-    eng::Input input;
-    eng::EventSystem events;
-    eng::RenderSystem render{nullptr, atlas.get()};
 };
 
 TEST_F(Screens, SplashLoadingAndSettings) {

@@ -5,17 +5,10 @@
 
 #include <vector>
 
-#include "content/Content.h"
-#include "engine/audio/AudioDevice.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/Input.h"
 #include "engine/platform/Prefs.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "game/Autoplay.h"
 #include "game/core/GameManager.h"
@@ -29,6 +22,8 @@
 #include "game/gameplay/draggableScript.h"
 #include "game/studio/characterData.h"
 #include "game/studio/mainMenu_zavrel.h"
+#include "support/AuthoredLevels.h"
+#include "support/HeadlessGame.h"
 
 namespace {
 
@@ -44,40 +39,21 @@ bool isAncestor(const eng::GameObject* ancestor, const eng::GameObject* o) {
     return false;
 }
 
-class ServedDrawing : public ::testing::TestWithParam<int> {};
+class ServedDrawing : public testsupport::HeadlessGameTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(ServedDrawing, TheServedCustomerWearsThePaintedDrawingInThePickedColours) {
     const int button = GetParam();
-    eng::Prefs::install(nullptr);
-    game::GameManager::resetStatics();
-    game::PlayedLevel::forget();
     eng::Prefs::setInt(game::keys::topLevelNumber, 1);  // day 2: no first-day hints
-    eng::Engine engine;
-    eng::AudioDevice::init(true);
-    eng::AudioDevice::hookInto(engine);
-    eng::Input input;
-    eng::EventSystem events;
-    eng::RenderSystem render(nullptr, nullptr);
-    eng::PhysicsWorld::get();
-    events.addWorldRaycaster(eng::PhysicsWorld::pointerRaycaster());
-    content::registerAll();
     app::Autoplay autoplay(input);
 
     game::GameManager::isPlayBtnClicked = true;
-    game::GameManager::currentLevel = 0;
+    testsupport::chooseLevel({game::LevelFolder::Main, 0});
     engine.scenes().loadSceneNow(game::scenes::Gameplay);
 
     std::vector<Picked> picked;
-    auto frames = [&](int n) {
-        for (int k = 0; k < n; ++k) engine.step();
-    };
     auto until = [&](auto cond) {
         for (int k = 0; k < 60 * 20 && !cond(); ++k) engine.step();
         return cond();
-    };
-    auto pointer = [&](eng::PointerPhase phase, eng::Vec2 p) {
-        input.injectPointer(0, phase, p);
-        engine.step();
     };
     auto at = [](const eng::GameObject& o) { return o.transform().position().xy(); };
     // The autoplay sketches, cleans and takes the level complete screen; each painting
@@ -95,24 +71,22 @@ TEST_P(ServedDrawing, TheServedCustomerWearsThePaintedDrawingInThePickedColours)
             picked.push_back({step.solidImage, m->level().levelName, step.selctionColors[button]});
             frames(30);
             eng::Vec2 b = at(g->colorBtns[button]->gameObject());
-            pointer(eng::PointerPhase::Down, b);
-            pointer(eng::PointerPhase::Up, b);
+            tap(b);
             ASSERT_TRUE(until([&] { return g->paintingPen->isStartPainting; })) << "step " << stepsDone;
             eng::GameObject& pen = g->paintingPen->gameObject();
-            pointer(eng::PointerPhase::Down, at(pen));
+            press(at(pen));
             for (int pass = 0; pass < 6 && !g->nextBtn_painting->activeSelf(); ++pass)
                 for (auto& c : step.paintingColliders_backup) {
                     if (!c || !c->isActiveAndEnabled()) continue;
                     const eng::Vec2 target = at(c->gameObject());
                     for (int k = 0; k < 8 && eng::Vec2::distance(at(pen), target) > 3; ++k)
-                        pointer(eng::PointerPhase::Move, target);
+                        drag(target);
                     if (g->nextBtn_painting->activeSelf()) break;
                 }
-            pointer(eng::PointerPhase::Up, at(pen));
+            release(at(pen));
             ASSERT_TRUE(until([&] { return g->nextBtn_painting->activeInHierarchy(); })) << "step " << stepsDone;
             frames(20);
-            pointer(eng::PointerPhase::Down, at(*g->nextBtn_painting));
-            pointer(eng::PointerPhase::Up, at(*g->nextBtn_painting));
+            tap(at(*g->nextBtn_painting));
             ++stepsDone;
             frames(5);
             continue;
@@ -151,8 +125,6 @@ TEST_P(ServedDrawing, TheServedCustomerWearsThePaintedDrawingInThePickedColours)
         EXPECT_NEAR(saved->g, p.colour.g, 0.002f) << p.part->name();
         EXPECT_NEAR(saved->b, p.colour.b, 0.002f) << p.part->name();
     }
-    engine.scenes().unloadAll();
-    eng::AudioDevice::shutdown();
 }
 
 // Plain colour buttons either side of the rewarded one.

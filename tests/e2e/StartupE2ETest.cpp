@@ -6,40 +6,20 @@
 #include <unistd.h>
 #include <fcntl.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "support/GameProcess.h"
+
 namespace {
 
-struct RunResult {
-    int status = -1;
-    std::string out;
-};
-
-RunResult runGame(const std::string& args) {
-    std::string cmd = std::string(TS_GAME_BINARY) + " " + args + " 2>/dev/null";
-    RunResult r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf;
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-    int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
-}
-
-std::string freshProfile(const char* name) {
-    auto dir = std::filesystem::temp_directory_path() / ("ts-e2e-" + std::string(name) + "-" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir);
-    return dir.string();
-}
+using testsupport::freshProfile;
+using testsupport::GameRun;
+using testsupport::runGame;
 
 TEST(StartupE2E, NewPlayerGoesFromSplashIntoDrawingAndTheSaveShowsTheLaunchKeys) {
-    std::string profile = freshProfile("new");
-    RunResult run = runGame("--headless --profile " + profile + " --seconds 12 --log-scenes");
+    std::string profile = freshProfile("startup-new");
+    GameRun run = runGame("--headless --profile " + profile + " --seconds 12 --log-scenes");
     ASSERT_EQ(run.status, 0);
     auto splash = run.out.find("scene: Splash");
     auto play = run.out.find("scene: GameplayScene");
@@ -47,7 +27,7 @@ TEST(StartupE2E, NewPlayerGoesFromSplashIntoDrawingAndTheSaveShowsTheLaunchKeys)
     ASSERT_NE(play, std::string::npos) << run.out;
     EXPECT_LT(splash, play);
 
-    RunResult dump = runGame("--profile " + profile + " --dump-prefs");
+    GameRun dump = runGame("--profile " + profile + " --dump-prefs");
     EXPECT_NE(dump.out.find("\"directGameplay\": 1"), std::string::npos) << dump.out;
     EXPECT_NE(dump.out.find("\"soundSfx\": 0"), std::string::npos);
     EXPECT_NE(dump.out.find("\"soundBgSfx\": 0"), std::string::npos);
@@ -55,8 +35,8 @@ TEST(StartupE2E, NewPlayerGoesFromSplashIntoDrawingAndTheSaveShowsTheLaunchKeys)
 }
 
 TEST(StartupE2E, ReturningPlayerGoesToTheStudio) {
-    std::string profile = freshProfile("returning");
-    RunResult run = runGame("--headless --profile " + profile + " --seconds 12 --log-scenes --set-pref topLevelNumber=3");
+    std::string profile = freshProfile("startup-returning");
+    GameRun run = runGame("--headless --profile " + profile + " --seconds 12 --log-scenes --set-pref topLevelNumber=3");
     ASSERT_EQ(run.status, 0);
     EXPECT_NE(run.out.find("scene: 3D characters"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("scene: GameplayScene"), std::string::npos);
@@ -64,12 +44,12 @@ TEST(StartupE2E, ReturningPlayerGoesToTheStudio) {
 }
 
 TEST(StartupE2E, UnknownOptionPrintsUsageAndExitsTwo) {
-    RunResult run = runGame("--no-such-flag");
+    GameRun run = runGame("--no-such-flag");
     EXPECT_EQ(run.status, 2);
 }
 
 TEST(StartupE2E, AValueSetJustBeforeAKillIsThereAfterRestart) {
-    std::string profile = freshProfile("kill");
+    std::string profile = freshProfile("startup-kill");
     int out[2];
     ASSERT_EQ(pipe(out), 0);
     pid_t child = fork();
@@ -99,7 +79,7 @@ TEST(StartupE2E, AValueSetJustBeforeAKillIsThereAfterRestart) {
     waitpid(child, &st, 0);
     ASSERT_NE(seen.find("scene: Splash"), std::string::npos) << "the game did not start";
     ASSERT_TRUE(WIFSIGNALED(st));
-    RunResult dump = runGame("--profile " + profile + " --dump-prefs");
+    GameRun dump = runGame("--profile " + profile + " --dump-prefs");
     EXPECT_NE(dump.out.find("\"killProbe\": 4242"), std::string::npos) << dump.out;
     std::filesystem::remove_all(profile);
 }

@@ -58,10 +58,16 @@ void ensureAdServices(eng::Scene& scene) {
     manager.setSdk(direct, direct);
     manager.UsePaidEvent = true;
     manager.UseAppOpen = true;
-    // One normal banner, on the bottom edge: the screens keep that band clear of controls.
-    // A bottom-banner refresh asks for it as a collapsible banner where a screen wants one.
-    manager.Banners.push_back({game::BannerPos::Bottom, &slot(mo, "bottomBanner", game::BannerPos::Bottom,
-                                                              game::BannerType::AdaptiveBanner, true, "house-banner")});
+    // The normal slots: the bottom banner first (the simple banner, which a bottom-banner
+    // refresh asks for as a collapsible banner where a screen wants one), then the top one.
+    // The bottom slot asks its one unit only: the collapsible extra rides on the last tier
+    // of the chain, so a slot that began at High would never get a collapsible banner.
+    auto& bottom = slot(mo, "bottomBanner", game::BannerPos::Bottom, game::BannerType::AdaptiveBanner, true,
+                        "house-banner");
+    bottom.Use3Ids = false;
+    manager.Banners.push_back({game::BannerPos::Bottom, &bottom});
+    manager.Banners.push_back({game::BannerPos::Top, &slot(mo, "topBanner", game::BannerPos::Top,
+                                                           game::BannerType::NormalBanner, true, "house-top-banner")});
     manager.BigBanners.push_back({game::BannerPos::Center, &slot(mo, "bigBanner", game::BannerPos::Center,
                                                                  game::BannerType::MediumRectangle, false, "house-mrec")});
     // No video because there is no network: say so, with the way to the network settings.

@@ -255,6 +255,13 @@ void HouseAdNetwork::setBannerPlace(AdHandle banner, game::BannerPlace place) {
     if (HouseAdViews* v = views.get()) v->bannersChanged();
 }
 
+void HouseAdNetwork::collapseBanner(AdHandle banner) {
+    auto it = banners_.find(banner);
+    if (it == banners_.end() || !it->second.collapsible || it->second.collapsed) return;
+    it->second.collapsed = true;
+    if (HouseAdViews* v = views.get()) v->bannersChanged();
+}
+
 void HouseAdNetwork::destroyBanner(AdHandle banner) {
     if (banners_.erase(banner) == 0) return;
     if (HouseAdViews* v = views.get()) v->bannersChanged();

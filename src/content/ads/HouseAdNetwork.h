@@ -62,6 +62,7 @@ public:
     void closeClicked();
     void ctaClicked();
     void consentAnswered(bool personalised);
+    void collapseBanner(game::AdHandle banner);
 
     // What is on screen, for the views.
     struct ShowState {
@@ -80,6 +81,8 @@ public:
         game::BannerSize size = game::BannerSize::Adaptive;
         game::BannerPlace place = game::BannerPlace::Bottom;
         bool loaded = false, visible = false, collapsible = false;
+        // A collapsible banner opens expanded; its collapse control folds it to the strip.
+        bool collapsed = false;
         int creative = 0;
         game::BannerEvents events;
     };

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/SafeArea.h"
 #include "game/ads/AdsManager.h"
 
 namespace content {
@@ -20,7 +21,7 @@ const HouseCreative kCreatives[] = {
     {"ads/creative_emoji", "Mix Emoji", "Merge two emoji into a brand new one!"},
     {"ads/creative_vip", "VIP customers", "Serve a VIP and earn more for every tattoo."},
 };
-constexpr float kBannerHeight = 150, kCollapsibleHeight = 240;
+constexpr float kBannerHeight = HouseAdViews::kStripHeight, kExpandedHeight = HouseAdViews::kExpandedHeight;
 // Over the scenes and the store panels, under the full-screen ads.
 constexpr int kBannerOrder = 4500;
 }  // namespace
@@ -38,6 +39,8 @@ HouseAdViews& buildHouseAdViews(eng::GameObject& root, HouseAdNetwork& net, bool
         v.sponsor = "Sponsored";
     }
     // Banners draw under every full-screen ad and panel of either network.
+    // The network's own canvas covers the whole play area, under the bands it holds too.
+    if (auto* c = root.get<eng::Canvas>()) c->setSafeAreaFit(eng::Canvas::SafeAreaFit::Ignore);
     eng::GameObject& banners = ui::fill(root, "bannerLayer");
     auto& layer = banners.add<eng::Canvas>();
     layer.setOverrideSorting(true);
@@ -159,6 +162,10 @@ void HouseAdViews::bannersChanged() {
     eng::GameObject* layer = bannerLayer.get();
     if (!n || !layer) return;
     const auto& banners = n->banners();
+    holdEdgeBands();
+    // The middle of what the edge bands leave: where the screens' centred widgets are.
+    const eng::SafeArea::Bands bands = eng::SafeArea::bands();
+    const float middle = (bands.bottom - bands.top) / 2;
     // Drop views of banners that are gone or hidden.
     for (auto it = bannerViews_.begin(); it != bannerViews_.end();) {
         auto b = banners.find(it->first);
@@ -178,36 +185,88 @@ void HouseAdViews::bannersChanged() {
         }
         const HouseCreative& c = houseCreative(b.creative);
         bool big = b.size == game::BannerSize::MediumRectangle;
-        bool top = b.place == game::BannerPlace::Top || b.place == game::BannerPlace::TopLeft ||
-                   b.place == game::BannerPlace::TopRight;
         eng::GameObject* view = nullptr;
         if (big) {
             eng::Vec2 anchor = b.place == game::BannerPlace::Center ? ui::kCenter : ui::kTop;
-            eng::Vec2 pos = b.place == game::BannerPlace::Center ? eng::Vec2{0, 0} : eng::Vec2{0, -300};
-            auto& card = ui::sliced(*layer, "bigBanner", "ads/banner_bg", pos, {640, 540}, anchor);
+            eng::Vec2 pos = b.place == game::BannerPlace::Center ? eng::Vec2{0, middle} : eng::Vec2{0, -kBigBannerGap};
+            auto& card = ui::sliced(*layer, "bigBanner", "ads/banner_bg", pos, {kBigBannerSize.x, kBigBannerSize.y},
+                                    anchor);
             card.setColor(eng::Color{1, 1, 1, 1});
-            ui::image(card.gameObject(), "art", c.sprite, {0, 60}, {560, 400});
-            ui::text(card.gameObject(), "title", c.title, 40, {0, -210}, {580, 70}, palette::ink);
+            ui::image(card.gameObject(), "art", c.sprite, {0, 55}, {520, 370});
+            ui::text(card.gameObject(), "title", c.title, 40, {0, -195}, {540, 70}, palette::ink);
             ui::sliced(card.gameObject(), "tag", "ads/ad_tag", {50, -36}, {80, 48}, ui::kTopLeft);
             ui::text(card.gameObject(), "tagText", "AD", 28, {50, -36}, {76, 44}, palette::ink, true,
                      eng::Text::Align::MiddleCenter, ui::kTopLeft);
             view = &card.gameObject();
         } else {
-            float h = b.collapsible ? kCollapsibleHeight : kBannerHeight;
-            auto& bar = ui::sliced(*layer, top ? "topBanner" : "bottomBanner", "ads/banner_bg",
-                                   {0, 0}, {1080, h}, top ? ui::kTop : ui::kBottom);
-            ui::image(bar.gameObject(), "art", c.sprite, {130, 0}, {h * 1.2f, h * 0.86f}, ui::kLeft);
-            ui::text(bar.gameObject(), "title", c.title, 44, {120, 22}, {620, 64}, palette::ink, true,
-                     eng::Text::Align::MiddleLeft, ui::kCenter);
-            ui::text(bar.gameObject(), "line", c.line, 30, {120, -32}, {620, 50}, palette::ink, false,
-                     eng::Text::Align::MiddleLeft, ui::kCenter);
-            ui::sliced(bar.gameObject(), "tag", "ads/ad_tag", {-60, 0}, {80, 48}, ui::kRight);
-            ui::text(bar.gameObject(), "tagText", sponsor == "Sponsored" ? "AD" : "AD", 28, {-60, 0}, {76, 44},
-                     palette::ink, true, eng::Text::Align::MiddleCenter, ui::kRight);
-            view = &bar.gameObject();
+            view = &edgeBanner(*layer, handle, b, c);
         }
         bannerViews_[handle] = view;
     }
+}
+
+// The screens keep their controls clear of the edge banners on show: their bands are held
+// in the safe area while they are up.
+void HouseAdViews::holdEdgeBands() {
+    eng::SafeArea::Bands bands;
+    if (HouseAdNetwork* n = network.get())
+        for (const auto& [handle, b] : n->banners()) {
+            // A big banner in the middle of the screen is over a panel that made room for it.
+            if (!b.visible || b.place == game::BannerPlace::Center) continue;
+            bool top = b.place == game::BannerPlace::Top || b.place == game::BannerPlace::TopLeft ||
+                       b.place == game::BannerPlace::TopRight;
+            float h = b.size == game::BannerSize::MediumRectangle ? kBigBannerSize.y + 2 * kBigBannerGap
+                      : b.collapsible && !b.collapsed             ? kExpandedHeight
+                                                                  : kBannerHeight;
+            float& edge = top ? bands.top : bands.bottom;
+            edge = std::max(edge, h);
+        }
+    eng::SafeArea::hold(this, bands);
+}
+
+void HouseAdViews::onDestroy() { eng::SafeArea::release(this); }
+
+// A banner on the top or bottom edge: the strip, or a collapsible banner opened up, with
+// the creative larger and a control on its corner that folds it down to the strip.
+eng::GameObject& HouseAdViews::edgeBanner(eng::GameObject& layer, game::AdHandle handle,
+                                          const HouseAdNetwork::Banner& b, const HouseCreative& c) {
+    bool top = b.place == game::BannerPlace::Top || b.place == game::BannerPlace::TopLeft ||
+               b.place == game::BannerPlace::TopRight;
+    bool expanded = b.collapsible && !b.collapsed;
+    float h = expanded ? kExpandedHeight : kBannerHeight;
+    auto& bar = ui::sliced(layer, top ? "topBanner" : expanded ? "collapsibleBanner" : "bottomBanner",
+                           "ads/banner_bg", {0, 0}, {1080, h}, top ? ui::kTop : ui::kBottom);
+    if (expanded) {
+        // Creative on the left, the title and its line beside it, the tag under the
+        // collapse control in the right-hand corners.
+        ui::image(bar.gameObject(), "art", c.sprite, {60, 0}, {320, 230}, ui::kLeft);
+        auto& title = ui::text(bar.gameObject(), "title", c.title, 52, {130, 50}, {460, 70}, palette::ink, true,
+                               eng::Text::Align::MiddleLeft, ui::kCenter);
+        title.setBestFit(true, 36);
+        auto& line = ui::text(bar.gameObject(), "line", c.line, 32, {130, -40}, {460, 100}, palette::ink, false,
+                              eng::Text::Align::MiddleLeft, ui::kCenter);
+        line.setWrap(true);
+    } else {
+        ui::image(bar.gameObject(), "art", c.sprite, {130, 0}, {h * 1.2f, h * 0.86f}, ui::kLeft);
+        ui::text(bar.gameObject(), "title", c.title, 44, {120, 22}, {620, 64}, palette::ink, true,
+                 eng::Text::Align::MiddleLeft, ui::kCenter);
+        ui::text(bar.gameObject(), "line", c.line, 30, {120, -32}, {620, 50}, palette::ink, false,
+                 eng::Text::Align::MiddleLeft, ui::kCenter);
+    }
+    const eng::Vec2 tagAt = expanded ? eng::Vec2{-70, 40} : eng::Vec2{-60, 0};
+    const eng::Vec2 tagAnchor = expanded ? ui::kBottomRight : ui::kRight;
+    ui::sliced(bar.gameObject(), "tag", "ads/ad_tag", tagAt, {80, 48}, tagAnchor);
+    ui::text(bar.gameObject(), "tagText", "AD", 28, tagAt, {76, 44}, palette::ink, true,
+             eng::Text::Align::MiddleCenter, tagAnchor);
+    if (expanded) {
+        eng::Ref<HouseAdNetwork> net = network;
+        ui::iconButton(bar.gameObject(), "collapseBtn", "ui/btn_round_purple", "ads/banner_collapse", {-70, -60}, 90,
+                       [net, handle] {
+                           if (HouseAdNetwork* n = net.get()) n->collapseBanner(handle);
+                       },
+                       ui::kTopRight);
+    }
+    return bar.gameObject();
 }
 
 int HouseAdViews::visibleBanners() const {

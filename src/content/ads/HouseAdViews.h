@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "content/ads/HouseAdNetwork.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -14,10 +15,17 @@
 
 namespace content {
 
-class HouseAdNetwork;
+struct HouseCreative;
 
 class HouseAdViews : public eng::Component {
 public:
+    // Heights of an edge banner, in design units: the strip, and a collapsible banner
+    // while it is open.
+    static constexpr float kStripHeight = 150, kExpandedHeight = 300;
+    // A big banner, and its gap from the top edge when it is shown there.
+    static constexpr eng::Vec2 kBigBannerSize{600, 500};
+    static constexpr float kBigBannerGap = 20;
+
     eng::Ref<HouseAdNetwork> network;
     eng::Ref<eng::GameObject> fullScreen, consent, closeBtn, veil, bannerLayer;
     eng::Ref<eng::Text> title, body, countdown, kind, sponsorLine;
@@ -30,11 +38,15 @@ public:
     void showConsent(bool on);
     void bannersChanged();
     void update() override;
+    void onDestroy() override;
     // The banner views on screen now (tests and the layout check).
     int visibleBanners() const;
 
 private:
     void fill();
+    void holdEdgeBands();
+    eng::GameObject& edgeBanner(eng::GameObject& layer, game::AdHandle handle, const HouseAdNetwork::Banner& b,
+                                const HouseCreative& c);
     std::map<game::AdHandle, eng::Ref<eng::GameObject>> bannerViews_;
 };
 

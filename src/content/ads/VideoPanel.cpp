@@ -1,9 +1,12 @@
 #include "content/ads/VideoPanel.h"
 
+#include <functional>
+
 #include "content/ui/Palette.h"
 #include "content/ui/UiBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/platform/Device.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/ads/AdsManager.h"
@@ -15,6 +18,7 @@ namespace {
 
 // Hands the waiting button to the ad facade and forgets it here, so a video that ends
 // without a reward leaves no button waiting to be pressed by some later, unrelated unlock.
+// When no video comes up (neither network had one), the no-video notice says so.
 void watchForWaitingButton(game::VideoPanals& panel) {
     eng::Ref<eng::GameObject> target = game::WatchVideo::callBackObject;
     game::WatchVideo::callBackObject = nullptr;
@@ -27,6 +31,25 @@ void watchForWaitingButton(game::VideoPanals& panel) {
         game::WatchVideo::callBackObject = target;
         lock->VideoWatches();
     });
+    // Offline, the store's no-internet panel answers instead.
+    if (!ads->rewardPending() && !game::AdsManager::fullScreenAdOnScreen() && eng::Device::isReachable())
+        panel.NoVideoMessage();
+}
+
+// A small card over a dim layer, hidden, with its title, a line and the buttons `add` puts
+// on it.
+eng::GameObject& noticeCard(eng::GameObject& root, const char* name, const char* title, const char* line,
+                            const std::function<void(eng::GameObject& card)>& add) {
+    auto& dim = ui::block(root, name, eng::Color{0.05f, 0.02f, 0.1f, 0.6f});
+    eng::GameObject& card = ui::rect(dim.gameObject(), "card", {0, 0}, {820, 560});
+    card.add<eng::Image>("ui/panel").setType(eng::Image::Type::Sliced);
+    ui::image(card, "ribbon", "ui/panel_header_ribbon", {0, 250}, {640, 140});
+    ui::text(card, "title", title, 52, {0, 256}, {540, 90}, palette::white).setOutline(eng::Color{0, 0, 0, 0.3f}, 3);
+    auto& text = ui::text(card, "message", line, 44, {0, 40}, {700, 200}, palette::ink, false);
+    text.setWrap(true);
+    add(card);
+    dim.gameObject().setActive(false);
+    return dim.gameObject();
 }
 
 }  // namespace
@@ -70,6 +93,25 @@ game::VideoPanals& buildVideoPanel(eng::Scene& scene) {
     }, "NO THANKS");
 
     backdrop.setActive(false);
+
+    // The notices and the exit confirmation, over the panel.
+    auto ok = [self](eng::GameObject& card) {
+        ui::button(card, "okBtn", "ui/btn_green", {0, -170}, {400, 120}, [self] {
+            if (game::VideoPanals* p = self.get()) p->CloseMessages();
+        }, "OK");
+    };
+    panels.no_internet = noticeCard(root, "no_internet", "NO INTERNET",
+                                    "Connect to the internet to watch a video, then try again.", ok);
+    panels.no_video = noticeCard(root, "no_video", "NO VIDEO", "No video is ready right now. Try again later!", ok);
+    panels.ExitPanal = noticeCard(root, "ExitPanal", "LEAVE THE GAME?", "Your studio is saved and waits for you.",
+                                  [self](eng::GameObject& card) {
+                                      ui::button(card, "yesBtn", "ui/btn_pink", {-180, -170}, {300, 120}, [self] {
+                                          if (game::VideoPanals* p = self.get()) p->Eixtt();
+                                      }, "Quit");
+                                      ui::button(card, "noBtn", "ui/btn_green", {180, -170}, {300, 120}, [self] {
+                                          if (game::VideoPanals* p = self.get()) p->Eixtofff();
+                                      }, "Stay");
+                                  });
     return panels;
 }
 

@@ -1,6 +1,7 @@
 #include "content/characters/PaintedTattoo.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -18,11 +19,13 @@ namespace content {
 
 namespace {
 
-// Keeps the pictures drawn for the tattoo alive as long as the tattoo is shown.
+// Keeps the pictures of the tattoo alive as long as the tattoo is shown. Each is drawn
+// when first read (its first draw), so a run that never shows the tattoo never draws it.
 class PictureKeeper : public eng::Component {
 public:
-    eng::DynamicTexture& keep(eng::Bitmap bmp) {
-        pictures_.push_back(std::make_unique<eng::DynamicTexture>(std::move(bmp)));
+    eng::DynamicTexture& keep(const game::RasterFrame& frame, std::function<eng::Bitmap()> make) {
+        pictures_.push_back(std::make_unique<eng::DynamicTexture>());
+        pictures_.back()->defer(frame.width, frame.height, std::move(make));
         return *pictures_.back();
     }
 
@@ -30,16 +33,22 @@ private:
     std::vector<std::unique_ptr<eng::DynamicTexture>> pictures_;
 };
 
-void addArt(eng::GameObject& parent, const std::string& name, PictureKeeper& keeper, game::RasterArt art,
-            eng::Color tint) {
-    if (art.empty()) return;
+void addArt(eng::GameObject& parent, const std::string& name, PictureKeeper& keeper, const game::RasterFrame& frame,
+            std::function<eng::Bitmap()> make, eng::Color tint) {
     eng::GameObject& o = parent.addChild(name, eng::TransformKind::Rect);
-    o.rect().setSizeDelta({art.area.w, art.area.h});
-    o.rect().setAnchoredPosition(art.area.center());
+    o.rect().setSizeDelta({frame.area.w, frame.area.h});
+    o.rect().setAnchoredPosition(frame.area.center());
     auto& img = o.add<eng::Image>();
     img.setRaycastTarget(false);
     img.setColor(tint);
-    img.setTexture(&keeper.keep(std::move(art.bitmap)));
+    img.setTexture(&keeper.keep(frame, std::move(make)));
+}
+
+void addShapes(eng::GameObject& parent, const std::string& name, PictureKeeper& keeper,
+               const std::vector<game::Shape>& shapes, eng::Rect area, float pad, float density) {
+    addArt(parent, name, keeper, game::ShapeRaster::shapesFrame(area, pad, density),
+           [shapes, area, pad, density] { return game::ShapeRaster::shapes(shapes, area, pad, density).bitmap; },
+           eng::Color::white());
 }
 
 }  // namespace
@@ -63,15 +72,15 @@ eng::GameObject* buildPaintedTattoo(eng::GameObject& parent, game::LevelFolder f
     const float density = std::clamp(scale * 1.2f, 0.35f, 1.5f);
     for (const game::PaintStep& step : level.painting) {
         std::optional<eng::Color> painted = game::PaintedColours::load(level.name, step.partName);
-        addArt(root, step.partName, keeper, game::ShapeRaster::fill(step.polygons, eng::Color::white(), 2, density),
+        addArt(root, step.partName, keeper, game::ShapeRaster::fillFrame(step.polygons, 2, density),
+               [polygons = step.polygons, density] {
+                   return game::ShapeRaster::fill(polygons, eng::Color::white(), 2, density).bitmap;
+               },
                painted ? *painted : step.fillColour.withAlpha(1));
     }
-    if (!level.decor.empty())
-        addArt(root, "decor", keeper, game::ShapeRaster::shapes(level.decor, level.bounds, 4, density),
-               eng::Color::white());
+    if (!level.decor.empty()) addShapes(root, "decor", keeper, level.decor, level.bounds, 4, density);
     for (const game::SplineData& s : level.splines)
-        addArt(root, "line_" + s.name, keeper, game::ShapeRaster::shapes(s.shapes, s.bounds, s.lineWidth + 2, density),
-               eng::Color::white());
+        addShapes(root, "line_" + s.name, keeper, s.shapes, s.bounds, s.lineWidth + 2, density);
     return &root;
 }
 

@@ -1,4 +1,6 @@
 #include "content/emoji/EmojiOverlayBuilder.h"
+
+#include "engine/ui/Canvas.h"
 #include "content/ui/CallOn.h"
 
 #include "content/emoji/EmojiArt.h"
@@ -55,6 +57,8 @@ GameObject& centrePanel(GameObject& root, const std::string& name, eng::Vec2 siz
 
 void buildOverlay(eng::Scene& scene) {
     GameObject& canvasRoot = ui::canvas(scene, "DontDestroyCanvasScript", 850);
+    // Laid over the emoji screens, it keeps inside the safe area the way they do.
+    canvasRoot.get<eng::Canvas>()->setSafeAreaFit(eng::Canvas::SafeAreaFit::Scale);
     auto& o = canvasRoot.add<game::DontDestroyCanvasScript>();
     // Everything shows only over the emoji scenes.
     GameObject& root = ui::fill(canvasRoot, "view");
@@ -195,10 +199,12 @@ void buildOverlay(eng::Scene& scene) {
     }, "OK");
     o.cointBoxDialog = boxCard.parent();
 
-    // Ad-timer badge (started by whoever shows it).
-    GameObject& badge = ui::rect(root, "timerAdObject", {-107, -160}, {200, 80}, ui::kTopRight);
+    // Ad-timer badge: counts down to a timer-paced interstitial (the overlay starts it), in the
+    // top right corner under the games' gift and star buttons.
+    GameObject& badge = ui::rect(root, "timerAdObject", {-107, -300}, {180, 80}, ui::kTopRight);
     badge.add<eng::Image>("ui/day_label_bg").setType(eng::Image::Type::Sliced);
-    o.timerAdText = &label(badge, "timerAdText", "5", 40, {0, 0}, {180, 70});
+    ui::image(badge, "videoMark", "ui/icon_video", {-42, 0}, {56, 56}).setRaycastTarget(false);
+    o.timerAdText = &label(badge, "timerAdText", "5", 40, {30, 0}, {90, 70});
     o.timerAdObject = badge;
     badge.setActive(false);
 }
@@ -216,6 +222,9 @@ eng::GameObject& emojiSceneBase(eng::Scene& scene, const std::string& canvasName
     installPictures();
     ensureEmojiOverlay(scene);
     eng::GameObject& root = ui::canvas(scene, canvasName, 0);
+    // Each emoji screen is composed as one picture (board, hints and the row of games at
+    // the bottom): with a banner up it is scaled into the safe area whole.
+    root.get<eng::Canvas>()->setSafeAreaFit(eng::Canvas::SafeAreaFit::Scale);
     auto& bg = ui::image(root, "background", "emoji/ui/emoji_bg", {0, 0}, {1080, 1920});
     bg.setPreserveAspect(false);
     return root;

@@ -4,6 +4,7 @@
 #include "content/characters/TattooPictures.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -39,11 +40,14 @@ constexpr float kArtDensity = 2.0f;  // bitmap pixels per level unit
 constexpr float kViewPixels = 1000.0f;
 constexpr float kPlacement = 0.85f;  // the scene shows the level at this scale
 
-// Keeps the level's pictures alive as long as its objects.
+// Keeps the level's pictures alive as long as its objects. Each is drawn when something
+// first reads its pixels (a renderer, the removal's scratch surface): a headless run never
+// draws the art it never shows.
 class LevelTextures : public eng::Component {
 public:
-    eng::DynamicTexture& add(eng::Bitmap bmp) {
-        textures_.push_back(std::make_unique<eng::DynamicTexture>(std::move(bmp)));
+    eng::DynamicTexture& add(const game::RasterFrame& frame, std::function<eng::Bitmap()> make) {
+        textures_.push_back(std::make_unique<eng::DynamicTexture>());
+        textures_.back()->defer(frame.width, frame.height, std::move(make));
         return *textures_.back();
     }
 
@@ -58,17 +62,44 @@ eng::GameObject& node(eng::GameObject& parent, const std::string& name, bool act
     return o;
 }
 
-// A picture of level art placed over the level rectangle it covers.
-eng::Image& artImage(eng::GameObject& parent, const std::string& name, LevelTextures& store, game::RasterArt art,
-                     bool active) {
+// A picture of level art placed over the level rectangle it covers; `make` draws it.
+eng::Image& artImage(eng::GameObject& parent, const std::string& name, LevelTextures& store,
+                     const game::RasterFrame& frame, std::function<eng::Bitmap()> make, bool active) {
     eng::GameObject& o = node(parent, name, active);
-    eng::Rect a = art.area;
+    eng::Rect a = frame.area;
     o.rect().setSizeDelta({a.w, a.h});
     o.rect().setAnchoredPosition(a.center());
     eng::Image& img = o.add<eng::Image>();
     img.setRaycastTarget(false);
-    if (!art.empty()) img.setTexture(&store.add(std::move(art.bitmap)));
+    img.setTexture(&store.add(frame, std::move(make)));
     return img;
+}
+
+// The shapes as authored, over `area` grown by `pad`.
+eng::Image& shapesImage(eng::GameObject& parent, const std::string& name, LevelTextures& store,
+                        const std::vector<game::Shape>& shapes, eng::Rect area, float pad, bool active) {
+    return artImage(parent, name, store, game::ShapeRaster::shapesFrame(area, pad, kArtDensity),
+                    [shapes, area, pad] { return game::ShapeRaster::shapes(shapes, area, pad, kArtDensity).bitmap; },
+                    active);
+}
+
+// The polygons filled with one colour.
+eng::Image& fillImage(eng::GameObject& parent, const std::string& name, LevelTextures& store,
+                      const std::vector<game::Polygon>& polygons, eng::Color colour, float pad, bool active) {
+    return artImage(parent, name, store, game::ShapeRaster::fillFrame(polygons, pad, kArtDensity),
+                    [polygons, colour, pad] { return game::ShapeRaster::fill(polygons, colour, pad, kArtDensity).bitmap; },
+                    active);
+}
+
+// The polygons' rings stroked in one colour.
+eng::Image& outlineImage(eng::GameObject& parent, const std::string& name, LevelTextures& store,
+                         const std::vector<game::Polygon>& polygons, eng::Color colour, float width, float pad,
+                         bool active) {
+    return artImage(parent, name, store, game::ShapeRaster::outlineFrame(polygons, width, pad, kArtDensity),
+                    [polygons, colour, width, pad] {
+                        return game::ShapeRaster::outline(polygons, colour, width, pad, kArtDensity).bitmap;
+                    },
+                    active);
 }
 
 eng::Image& textureImage(eng::GameObject& parent, const std::string& name, eng::DynamicTexture& tex, eng::Rect area,
@@ -143,8 +174,7 @@ void buildSplines(eng::GameObject& levelObject, const game::LevelData& level, Le
         for (const auto& p : s.paths) guide.addPath(p.points, std::max(9.0f, s.lineWidth * 2.2f));
         r.dottedImage = &dotted;
         // The clean line art of the spline.
-        eng::Image& art = artImage(sp, "actualImage", store,
-                                   game::ShapeRaster::shapes(s.shapes, s.bounds, s.lineWidth + 2, kArtDensity), false);
+        eng::Image& art = shapesImage(sp, "actualImage", store, s.shapes, s.bounds, s.lineWidth + 2, false);
         art.setAlpha(0.01f);
         r.actualImage = &art.gameObject();
         r.topActualImage = &node(sp, "topActualImage", false);
@@ -190,23 +220,21 @@ void buildAreas(eng::GameObject& levelObject, const game::LevelData& level, Leve
         eng::GameObject& step = node(all, "step_" + std::to_string(i), false);
         r.parentObject = &step;
         // The flat fill in the chosen colour; named after the part (the saved colour key).
-        eng::Image& solid =
-            artImage(step, st.partName, store, game::ShapeRaster::fill(st.polygons, eng::Color::white(), 2, kArtDensity), false);
+        eng::Image& solid = fillImage(step, st.partName, store, st.polygons, eng::Color::white(), 2, false);
         solid.setColor({250 / 255.0f, 250 / 255.0f, 250 / 255.0f, 1 / 255.0f});
         r.solidImage = &solid.gameObject();
         // The paint, masked by the area: one canvas shown as the mask (plain colours) or
         // as the revealed artwork (the actual colour).
         auto canvas = std::make_shared<game::PaintCanvas>(st.polygons, kArtDensity);
-        game::RasterArt artForCanvas = game::ShapeRaster::shapes(st.shapes, canvas->area(), 0, canvas->pixelsPerUnit());
-        canvas->setArt(std::move(artForCanvas.bitmap));
+        canvas->setArt([shapes = st.shapes, area = canvas->area(), ppu = canvas->pixelsPerUnit()] {
+            return game::ShapeRaster::shapes(shapes, area, 0, ppu).bitmap;
+        });
         r.maskImage = &textureImage(step, "maskImage", canvas->texture(), canvas->area(), false).gameObject();
         r.actualPNG = &textureImage(step, "actualPNG", canvas->texture(), canvas->area(), false).gameObject();
-        eng::Image& fill =
-            artImage(step, "actualPNG_fill", store, game::ShapeRaster::shapes(st.shapes, st.bounds, 2, kArtDensity), false);
+        eng::Image& fill = shapesImage(step, "actualPNG_fill", store, st.shapes, st.bounds, 2, false);
         r.actualPNG_fill = &fill.gameObject();
         // The blinking outline of the area still to paint.
-        eng::Image& hl = artImage(step, "colorHighlighter", store,
-                                  game::ShapeRaster::outline(st.polygons, {1, 0.93f, 0.35f, 1}, 3, 2, kArtDensity), false);
+        eng::Image& hl = outlineImage(step, "colorHighlighter", store, st.polygons, {1, 0.93f, 0.35f, 1}, 3, 2, false);
         r.colorHighlighter = &hl;
 
         eng::GameObject& area = node(step, "areaForPainting", false);
@@ -289,7 +317,7 @@ void buildRemoval(eng::GameObject& levelObject, const game::LevelData& level, Le
     mgr.tattoCleaningModule = &module;
     if (!level.removal) return;
     const game::RemovalData& rm = level.removal.value();
-    artImage(module, "oldTattoo", store, game::ShapeRaster::shapes(rm.oldTattoo, level.bounds, 4, kArtDensity), true);
+    shapesImage(module, "oldTattoo", store, rm.oldTattoo, level.bounds, 4, true);
     eng::GameObject& patches = node(module, "patches");
     int n = 0;
     for (const auto& patch : rm.patches)
@@ -367,8 +395,7 @@ void buildLevelTemplate(eng::GameObject& root, const game::LevelData& level, con
     buildAreas(lo, level, rec, store);
     buildSplines(lo, level, rec, store, fit);
     if (!level.decor.empty()) {
-        eng::Image& decor =
-            artImage(lo, "remainingPartsToShow", store, game::ShapeRaster::shapes(level.decor, level.bounds, 4, kArtDensity), false);
+        eng::Image& decor = shapesImage(lo, "remainingPartsToShow", store, level.decor, level.bounds, 4, false);
         decor.gameObject().add<eng::CanvasGroup>().setAlpha(0);
         rec.remainingPartsToShow = &decor.gameObject();
     }

@@ -3,8 +3,8 @@
 // panel, the cash flight into the wallet and the praise burst of a finished path.
 //
 // Layout of the level complete screen (design px, y up, centre origin):
-//   banner y 720 · stars y 455-480 · panels y 130 · cash y -170 · gift bar y -290
-//   meter y -470 · claim button y -645 · no thanks y -800
+//   banner y 720 · stars y 455-480 · panels y 130 · cash y -170 · gift bar y -320
+//   meter y -450 · claim button y -620 · no thanks y -750 (above the bottom banner's band)
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -201,7 +201,8 @@ void buildRewardRow(GameObject& root, levelCompleteScreen& screen, GameObject*& 
         .setOutline(palette::ink, 5);
     centre = &row;
 
-    GameObject& gift = ui::rect(root, "giftBar", {-40, -290}, {600, 64});
+    // Low enough that its gift stays clear of the big banner the screen shows in the middle.
+    GameObject& gift = ui::rect(root, "giftBar", {-40, -320}, {600, 64});
     ui::sliced(gift, "track", "gameplay/progress_bar_bg", {0, 0}, {600, 64});
     auto& fill = ui::sliced(gift, "fill", "gameplay/progress_bar_fill", {0, 0}, {600, 64});
     fill.setType(eng::Image::Type::Filled);
@@ -218,7 +219,7 @@ void buildRewardRow(GameObject& root, levelCompleteScreen& screen, GameObject*& 
 }
 
 void buildMeter(GameObject& root, levelCompleteScreen& screen) {
-    GameObject& meter = ui::rect(root, "multiplierMeter", {0, -470}, {900, 140});
+    GameObject& meter = ui::rect(root, "multiplierMeter", {0, -450}, {900, 140});
     auto& group = meter.add<eng::CanvasGroup>();
     group.setAlpha(0);
     group.setInteractable(false);
@@ -242,7 +243,7 @@ void buildMeter(GameObject& root, levelCompleteScreen& screen) {
     m.needle = &needle.gameObject();
 
     // Take the lit amount: a rewarded video pays it on top of the day's cash.
-    auto& claim = screenButton(meter, "claimMultiplied", "ui/btn_yellow", {0, -175}, {620, 150}, screen,
+    auto& claim = screenButton(meter, "claimMultiplied", "ui/btn_yellow", {0, -170}, {620, 150}, screen,
                                &levelCompleteScreen::rewardedVideoForDoublePoints);
     ui::pulseWhilePressable(claim.gameObject());
     ui::image(claim.gameObject(), "video", "ui/icon_video", {-215, 8}, {96, 96});
@@ -258,7 +259,7 @@ void buildMeter(GameObject& root, levelCompleteScreen& screen) {
     m.placeAt(m.zones.front().from);
     m.addSwing(anim);
 
-    auto& no = screenButton(meter, "noThanksBtn", "ui/btn_purple", {0, -330}, {400, 110}, screen,
+    auto& no = screenButton(meter, "noThanksBtn", "ui/btn_purple", {0, -300}, {400, 110}, screen,
                             &levelCompleteScreen::claim_no_thanksFun, "No thanks");
     no.transform().setLocalScale(0.0f);
     screen.noThanksBtn = &no.gameObject();
@@ -321,7 +322,9 @@ void buildClaimScreen(GameObject& root, levelCompleteScreen& screen) {
 
 // ---- the first-day gift panel --------------------------------------------------------------
 
-void buildFlagsPanel(GameObject& screens, levelCompleteScreen& screen) {
+// The gift box slides in; OPEN turns it into the open box, which bursts with its sound, and
+// Continue shows a moment later (GameplayScript::tapToOpenFun runs that timeline).
+void buildFlagsPanel(GameObject& screens, levelCompleteScreen& screen, game::GameplayScript& gameplay) {
     GameObject& panel = ui::fill(screens, "flagsSegmnetPanel");
     panel.setActive(false);
     ui::block(panel, "dim", {0.08f, 0.04f, 0.16f, 0.75f});
@@ -336,10 +339,38 @@ void buildFlagsPanel(GameObject& screens, levelCompleteScreen& screen) {
     eng::tween::rotateLocal(glow.transform(), {0, 0, 360}, 8).setEase(eng::Ease::Linear).setLoops(-1);
     // The box waits off to the right and slides in when the panel opens.
     auto& box = ui::image(card, "giftBox", "gameplay/gift_box", {1200, 90}, {340, 340});
-    screenButton(card, "tapToContinue", "gameplay/btn_next", {0, -420}, {520, 150}, screen,
-                 &levelCompleteScreen::tapToContinueFun, "Continue");
+    // The open box: a brighter glow behind it, a pop as it appears, a burst of confetti.
+    GameObject& chest = ui::rect(card, "chestBox", {0, 90}, {420, 420});
+    auto& rays = ui::image(chest, "rays", "gameplay/sparkle", {0, 0}, {720, 720});
+    rays.setColor({1, 0.95f, 0.6f, 1});
+    eng::tween::rotateLocal(rays.transform(), {0, 0, -360}, 5).setEase(eng::Ease::Linear).setLoops(-1);
+    ui::image(chest, "gift", "gameplay/gift_box", {0, 0}, {400, 400});
+    sparkBurst(chest, "confetti", "gameplay/confetti_2", 36, 1000, true);
+    auto& pop = chest.add<eng::Animator>();
+    pop.addState("pop", 0.5f, [](eng::Animator& a) {
+        a.transform().setLocalScale(0.6f);
+        a.track(eng::tween::scale(a.transform(), 1.0f, 0.45f).setEase(eng::Ease::OutBack));
+    });
+    pop.setDefaultState("pop");
+    chest.setActive(false);
+    auto& sound = sfx(card, "giftOpenSound", "celebration");
+
+    eng::Ref<game::GameplayScript> g(&gameplay);
+    auto& open = ui::button(card, "tapToOpenBtn", "ui/btn_yellow", {0, -420}, {520, 150}, [g] {
+        if (auto* s = g.get()) s->tapToOpenFun();
+    }, "Open");
+    ui::pulseWhilePressable(open.gameObject());
+    auto& next = screenButton(card, "tapToContinue", "gameplay/btn_next", {0, -420}, {520, 150}, screen,
+                              &levelCompleteScreen::tapToContinueFun, "Continue");
+    next.gameObject().setActive(false);
+
     screen.flagsSegmnetPanel = &panel;
     screen.giftBox = &box.gameObject();
+    gameplay.giftBoxObj = &box.gameObject();
+    gameplay.chestBox = &chest;
+    gameplay.giftOpenSound = &sound;
+    gameplay.tapToOpenBtn = &open.gameObject();
+    gameplay.tapToContinueBtn = &next.gameObject();
 }
 
 // ---- the cash flight and the praise --------------------------------------------------------
@@ -439,7 +470,7 @@ void buildLevelCompleteScreen(GameplaySceneContext& ctx) {
     buildRewardRow(root, screen, cashStart);
     buildMeter(root, screen);
     buildClaimScreen(root, screen);
-    buildFlagsPanel(screens, screen);
+    buildFlagsPanel(screens, screen, ctx.gameplay);
 
     // Opening the screen bursts the celebration confetti (the carried-over particles).
     auto& opening = root.add<eng::Animator>();

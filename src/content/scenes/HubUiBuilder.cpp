@@ -74,10 +74,10 @@ void buildPlayButtons(HubScene& hub, eng::GameObject& ui) {
 void buildDayLabel(HubScene& hub, eng::GameObject& ui) {
     game::mainMenu_zavrel& m = hub.menu;
     // The label comes down to below the top bar (settings and wallet), whose height the
-    // parent leaves out.
-    eng::GameObject& parent = ui::fill(ui, "dayPanelParent");
-    parent.rect().setSizeDelta({0, -kTopBar});
-    parent.rect().setAnchoredPosition({0, -kTopBar / 2});
+    // parent leaves out. The parent hangs from the top edge, so a band there (a banner)
+    // takes the label down with the bar.
+    eng::GameObject& parent = ui::rect(ui, "dayPanelParent", {0, -kTopBar}, {0, 1920 - kTopBar}, ui::kTop);
+    parent.rect().setAnchors({0, 1}, {1, 1});
     eng::GameObject& panel = ui::rect(parent, "dayPanel", {0, 1150}, {400, 104});
     panel.rect().setPivot({0.5f, 1});
     panel.add<eng::Image>("ui/day_label_bg").setType(eng::Image::Type::Sliced);
@@ -91,7 +91,8 @@ void buildDayLabel(HubScene& hub, eng::GameObject& ui) {
 
 void buildRequestBubble(HubScene& hub, eng::GameObject& ui) {
     game::mainMenu_zavrel& m = hub.menu;
-    eng::GameObject& bubble = ui::rect(ui, "guessImage", {300, 570}, {360, 280});
+    // Beside the customer's head, clear of the wallet when a banner brings it down.
+    eng::GameObject& bubble = ui::rect(ui, "guessImage", {300, 530}, {360, 280});
     bubble.add<eng::Image>("characters/speech_bubble").setRaycastTarget(false);
     bubble.transform().setLocalScale(0.0f);
     m.guessImage = bubble;

@@ -22,6 +22,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScaleToFit.h"
 #include "engine/ui/UiTweens.h"
 #include "game/core/SplashScene.h"
 #include "game/studio/cutSceneScript.h"
@@ -63,6 +64,7 @@ void buildCutScene(eng::Scene& scene) {
 
     // The entry shows the cut scene half a second after the scene starts.
     GameObject& cutObj = ui::fill(root, "cutScene");
+    cutObj.add<eng::ScaleToFit>();  // whole inside the safe area while a banner holds an edge
     cutObj.setActive(false);
     root.add<game::initialScript>().cutSceneOBJ = cutObj;
 

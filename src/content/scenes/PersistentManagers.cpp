@@ -81,6 +81,8 @@ void buildSound(eng::Scene& scene) {
     sm.bgSounds = {music};
     sm.buttonClickSound = eng::SoundBank::get("click");
     sm.coinsSound = eng::SoundBank::get("coin");
+    // A completed link of the emoji puzzle sounds one of these.
+    sm.emojisSound = {eng::SoundBank::get("pop"), eng::SoundBank::get("sparkle")};
     obj.add<SceneMusic>().music = music;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScaleToFit.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "engine/platform/Prefs.h"
@@ -18,6 +19,9 @@
 namespace content {
 
 namespace {
+// Room kept above (and, for balance, below) the card for the wallet in the top corner.
+constexpr float kWalletRoom = 170;
+
 // The toggle's track shows the switch's state (the knob itself is the same both ways).
 class PrefToggleTrack : public eng::Component {
 public:
@@ -55,8 +59,13 @@ game::SettingsUI& buildSettingsPanel(eng::GameObject& canvasRoot, bool withButto
 
     // The panel: a dim layer, the cream card, a ribbon title.
     eng::GameObject& panel = ui::fill(holder, "settingPanal");
-    ui::block(panel, "dim", eng::Color{0.08f, 0.04f, 0.15f, 0.6f});
-    eng::GameObject& card = ui::rect(panel, "card", {0, 40}, {900, 1100});
+    // The dim layer reaches over the banners' bands too.
+    ui::block(panel, "dim", eng::Color{0.08f, 0.04f, 0.15f, 0.6f}).gameObject().rect().setSizeDelta({0, 1920});
+    // The card keeps whole inside the safe area, which the big banner the panel shows at the
+    // top edge takes its band of, with room above it for the wallet.
+    eng::GameObject& area = ui::rect(panel, "cardArea", {0, 0}, {900, 1100 + 2 * kWalletRoom});
+    area.add<eng::ScaleToFit>().designSize = {900, 1100 + 2 * kWalletRoom};
+    eng::GameObject& card = ui::rect(area, "card", {0, 40}, {900, 1100});
     card.add<eng::Image>("ui/panel").setType(eng::Image::Type::Sliced);
     // The ribbon ends short of the close button in the card's top right corner.
     ui::image(card, "ribbon", "ui/panel_header_ribbon", {0, 500}, {600, 137});

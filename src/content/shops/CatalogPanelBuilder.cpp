@@ -25,6 +25,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/ScaleToFit.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/gameplay/PaintedColours.h"
@@ -38,6 +39,7 @@
 namespace content::shops {
 
 namespace {
+constexpr eng::Vec2 kBackdrop{1080 * 1.5f, 1920 * 1.5f};
 
 using eng::GameObject;
 using eng::Vec2;
@@ -152,12 +154,15 @@ GameObject& entryCard(GameObject& content, int i, const std::string& name, game:
 
 game::catalogController& buildCatalogPanel(GameObject& parent, const std::string& levelsDir) {
     GameObject& panel = ui::fill(parent, "catalogPanel");
+    panel.add<eng::ScaleToFit>();  // whole inside the safe area while a banner holds an edge
     auto& group = panel.add<eng::CanvasGroup>();
     auto& cat = panel.add<game::catalogController>();
     cat.catalogPanel = group;
     eng::Ref<game::catalogController> c(cat);
 
-    auto& bg = ui::image(panel, "background", "ui/loading_bg", {0, 0}, {1080, 1920});
+    // Reaches past the sheet's edges, so the sheet scaled into the safe area still hides
+    // the studio round it.
+    auto& bg = ui::image(panel, "background", "ui/loading_bg", {0, 0}, kBackdrop);
     bg.setPreserveAspect(false);
     bg.setRaycastTarget(true);
     panelTitle(panel, "GALLERY");

@@ -14,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
@@ -81,6 +82,9 @@ void levelBubble(GameObject& content, int i, game::levelSelectionScript& sel) {
 void buildLevelSelectionScene(eng::Scene& scene) {
     ensurePersistentManagers(scene);
     GameObject& root = ui::canvas(scene, "Canvas", 0);
+    // One picture (the levels over the row of games): with a banner up it is scaled into
+    // the safe area whole.
+    root.get<eng::Canvas>()->setSafeAreaFit(eng::Canvas::SafeAreaFit::Scale);
     auto& group = root.add<eng::CanvasGroup>();
     auto& sel = root.add<game::levelSelectionScript>();
     sel.myCanvasGroup = group;

@@ -18,6 +18,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/ScaleToFit.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/gameplay/GameplayScript.h"
@@ -78,6 +79,7 @@ void buildPens(GameObject& screens, game::PenShop& shop) {
     shop.pensCanvas = group;
 
     GameObject& sheet = ui::rect(canvas, "pensList", {0, 0}, {1080, 1920});
+    sheet.add<eng::ScaleToFit>();  // whole inside the safe area while a banner holds an edge
     auto& listGroup = sheet.add<eng::CanvasGroup>();
     listGroup.setAlpha(0);
     shop.scrollRectPens = listGroup;
@@ -192,6 +194,11 @@ void buildLevelPanel(GameObject& screens, game::GameplayScript& g) {
     panel.LevelPanal = canvas;
 
     GameObject& content = ui::rect(canvas, "LevelContent", {0, 0}, {980, 1500});
+    // Whole inside the safe area while a banner holds an edge, with the close control that
+    // stands out over the card's corner.
+    auto& fit = content.add<eng::ScaleToFit>();
+    fit.designSize = {980, 1500};
+    fit.margin = {0, 170};
     content.add<eng::Image>("ui/panel").setType(eng::Image::Type::Sliced);
     panel.levelPanalTopDown = content;
     ui::text(content, "title", "LEVELS", 60, {0, 660}, {500, 100}, palette::white).setOutline(

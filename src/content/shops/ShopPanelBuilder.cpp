@@ -18,6 +18,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/ScaleToFit.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/settings/ButtonClickSound.h"
@@ -28,6 +29,7 @@
 namespace content::shops {
 
 namespace {
+constexpr eng::Vec2 kBackdrop{1080 * 1.5f, 1920 * 1.5f};
 
 using eng::GameObject;
 using eng::Vec2;
@@ -275,13 +277,17 @@ void buildKind(GameObject& root, game::shopController& shop, const KindBuild& k,
 }  // namespace
 
 void buildShopPanel(GameObject& root) {
-    if (auto* rt = root.rectTransform()) rt->stretchToParent();
+    // Laid out for the whole play area, kept whole inside the safe area while a banner
+    // holds an edge.
+    root.add<eng::ScaleToFit>();
     auto& group = root.add<eng::CanvasGroup>();
     auto& shop = root.add<game::shopController>();
     shop.shopPanel = group;
     eng::Ref<game::shopController> s(shop);
 
-    auto& bg = ui::image(root, "background", "ui/splash_bg", {0, 0}, {1080, 1920});
+    // Reaches past the sheet's edges, so the sheet scaled into the safe area still hides
+    // the studio round it.
+    auto& bg = ui::image(root, "background", "ui/splash_bg", {0, 0}, kBackdrop);
     bg.setPreserveAspect(false);
     bg.setRaycastTarget(true);  // the studio behind takes no presses while the shop is open
     panelTitle(root, "TOOL SHOP");

@@ -124,6 +124,16 @@ Bitmap Bitmap::scaled(int w, int h) const {
             // When enlarging, the box is narrower than a pixel: sample the pixel
             // under the box centre with a bilinear weight instead.
             double acc[4] = {0, 0, 0, 0}, total = 0;
+            // Colour is summed premultiplied, so transparent pixels lend no colour.
+            auto add = [&](int px, int py, double wgt) {
+                const uint8_t* s = rgba.data() + offset(*this, px, py);
+                double a = s[3] / 255.0;
+                acc[0] += s[0] * a * wgt;
+                acc[1] += s[1] * a * wgt;
+                acc[2] += s[2] * a * wgt;
+                acc[3] += a * wgt;
+                total += wgt;
+            };
             if (sx < 1 || sy < 1) {
                 double cx = (fx0 + fx1) * 0.5 - 0.5, cy = (fy0 + fy1) * 0.5 - 0.5;
                 int ix = static_cast<int>(std::floor(cx)), iy = static_cast<int>(std::floor(cy));
@@ -131,29 +141,14 @@ Bitmap Bitmap::scaled(int w, int h) const {
                 for (int j = 0; j < 2; ++j)
                     for (int i = 0; i < 2; ++i) {
                         int px = std::clamp(ix + i, 0, width - 1), py = std::clamp(iy + j, 0, height - 1);
-                        double wgt = (i ? tx : 1 - tx) * (j ? ty : 1 - ty);
-                        const uint8_t* s = rgba.data() + offset(*this, px, py);
-                        double a = s[3] / 255.0;
-                        acc[0] += s[0] * a * wgt;
-                        acc[1] += s[1] * a * wgt;
-                        acc[2] += s[2] * a * wgt;
-                        acc[3] += a * wgt;
-                        total += wgt;
+                        add(px, py, (i ? tx : 1 - tx) * (j ? ty : 1 - ty));
                     }
             } else {
                 for (int py = static_cast<int>(fy0); py < std::min(static_cast<int>(std::ceil(fy1)), height); ++py) {
                     double wy = std::min<double>(py + 1, fy1) - std::max<double>(py, fy0);
                     for (int px = static_cast<int>(fx0); px < std::min(static_cast<int>(std::ceil(fx1)), width); ++px) {
                         double wx = std::min<double>(px + 1, fx1) - std::max<double>(px, fx0);
-                        double wgt = wx * wy;
-                        if (wgt <= 0) continue;
-                        const uint8_t* s = rgba.data() + offset(*this, px, py);
-                        double a = s[3] / 255.0;
-                        acc[0] += s[0] * a * wgt;
-                        acc[1] += s[1] * a * wgt;
-                        acc[2] += s[2] * a * wgt;
-                        acc[3] += a * wgt;
-                        total += wgt;
+                        if (wx * wy > 0) add(px, py, wx * wy);
                     }
                 }
             }

@@ -81,6 +81,13 @@ public:
     enum class Kind : unsigned char { Other, Canvas, CanvasGroup, Mask, Graphic };
     Kind kind() const { return kind_; }
 
+    // The kind every object of class T has: the class's kKind, or Other for classes without one.
+    template <class T>
+    static constexpr Kind kindOf() {
+        if constexpr (requires { T::kKind; }) return T::kKind;
+        else return Kind::Other;
+    }
+
 protected:
     void setKind(Kind k) { kind_ = k; }
 

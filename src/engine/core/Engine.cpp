@@ -59,7 +59,13 @@ void Engine::runHooks(Phase p) {
         }
 }
 
-void Engine::registerBehaviour(Component& c) { behaviours_.emplace_back(&c); }
+void Engine::registerBehaviour(Component& c, FrameHooks hooks) {
+    // Start runs for update's sake too: update waits until the component has started.
+    if (!hooks.start && !hooks.update && !hooks.lateUpdate) return;
+    starting_.emplace_back(&c);
+    if (hooks.update) updating_.emplace_back(&c);
+    if (hooks.lateUpdate) lateUpdating_.emplace_back(&c);
+}
 
 void Engine::queueAwake(Component& c) {
     c.life().pendingAwake = true;
@@ -128,8 +134,17 @@ void Engine::flushDestroyed() {
 }
 
 void Engine::compactBehaviours() {
-    behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), [](const Ref<Component>& r) { return !r; }),
-                      behaviours_.end());
+    auto drop = [](std::vector<Ref<Component>>& list, auto gone) {
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [&](const Ref<Component>& r) {
+                                      Component* c = r.get();
+                                      return !c || gone(c->life());
+                                  }),
+                   list.end());
+    };
+    drop(starting_, [](const Component::LifeState& l) { return l.started; });
+    drop(updating_, [](const Component::LifeState&) { return false; });
+    drop(lateUpdating_, [](const Component::LifeState&) { return false; });
 }
 
 void Engine::step(float dt) {
@@ -138,24 +153,24 @@ void Engine::step(float dt) {
 
     // Start comes before the first update; components created during this frame's
     // updates get theirs next frame.
-    size_t n = behaviours_.size();
+    size_t n = starting_.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = behaviours_[i].get();
+        Component* c = starting_[i].get();
         if (c && !c->life().started && c->life().awoken && c->isActiveAndEnabled()) {
             c->life().started = true;
             c->start();
         }
     }
-    n = behaviours_.size();
+    n = updating_.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = behaviours_[i].get();
+        Component* c = updating_[i].get();
         if (c && c->life().started && c->isActiveAndEnabled()) c->update();
     }
     scheduler_->update();
     tweens_->update(Time::deltaTime(), Time::unscaledDeltaTime());
-    n = behaviours_.size();
+    n = lateUpdating_.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = behaviours_[i].get();
+        Component* c = lateUpdating_[i].get();
         if (c && c->life().started && c->isActiveAndEnabled()) c->lateUpdate();
     }
     runHooks(Phase::Physics);

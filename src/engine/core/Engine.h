@@ -17,6 +17,11 @@ namespace eng {
 
 class Component;
 class GameObject;
+
+// The per-frame hooks (start, update, lateUpdate) a component class gives its own body.
+struct FrameHooks {
+    bool start = true, update = true, lateUpdate = true;
+};
 class Scheduler;
 class TweenManager;
 class SceneManager;
@@ -55,7 +60,7 @@ public:
     bool quitRequested() const { return quit_; }
 
     // ---- lifecycle plumbing used by GameObject ----
-    void registerBehaviour(Component& c);
+    void registerBehaviour(Component& c, FrameHooks hooks = {});
     void queueDestroy(GameObject& obj);
     void queueDestroy(Component& c);
     bool holdingLifecycle() const { return hold_ > 0; }
@@ -77,7 +82,12 @@ private:
     struct Hook { int id; Phase phase; std::function<void()> fn; };
     std::vector<Hook> hooks_;
     int nextHook_ = 1;
-    std::vector<Ref<Component>> behaviours_;
+    // Components with any per-frame hook, in creation order, in three lists that each phase
+    // walks: those still to start, and those whose class has its own update / lateUpdate.
+    // A component with none of the three never needs a frame call and is in none of them.
+    std::vector<Ref<Component>> starting_;
+    std::vector<Ref<Component>> updating_;
+    std::vector<Ref<Component>> lateUpdating_;
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     std::vector<Ref<Component>> pendingAwake_;

@@ -46,12 +46,13 @@ GameObject& GameObject::addChild(std::string name, TransformKind kind) {
     return ref;
 }
 
-void GameObject::attach(std::unique_ptr<Component> c) {
+void GameObject::attach(std::unique_ptr<Component> c, FrameHooks hooks) {
     c->owner_ = this;
     Component& ref = *c;
     components_.push_back(std::move(c));
+    if (ref.kind() == Component::Kind::Graphic) addGraphicsBelow(1);
     Engine* e = Engine::current();
-    if (e) e->registerBehaviour(ref);
+    if (e) e->registerBehaviour(ref, hooks);
     if (e && e->holdingLifecycle()) {
         e->queueAwake(ref);
         return;
@@ -123,6 +124,7 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
     parent_ = newParent;
     setScene(newParent->scene_);
     newParent->children_.push_back(std::move(me));
+    if (graphicsBelow_) newParent->addGraphicsBelow(graphicsBelow_);
     transform_->markDirty();
     if (worldPositionStays) {
         Vec3 ps = newParent->transform().lossyScale();
@@ -140,6 +142,7 @@ std::unique_ptr<GameObject> GameObject::detachChild(GameObject& child) {
     std::unique_ptr<GameObject> out = std::move(*it);
     children_.erase(it);
     out->parent_ = nullptr;
+    if (out->graphicsBelow_) addGraphicsBelow(-out->graphicsBelow_);
     return out;
 }
 
@@ -226,9 +229,19 @@ void GameObject::runDestroyHooks() {
 }
 
 void GameObject::removeDestroyedComponents() {
+    int graphics = 0;
     components_.erase(std::remove_if(components_.begin(), components_.end(),
-                                     [](auto& c) { return c->life().destroyed; }),
+                                     [&graphics](auto& c) {
+                                         bool gone = c->life().destroyed;
+                                         graphics += gone && c->kind() == Component::Kind::Graphic;
+                                         return gone;
+                                     }),
                       components_.end());
+    if (graphics) addGraphicsBelow(-graphics);
+}
+
+void GameObject::addGraphicsBelow(int n) {
+    for (GameObject* o = this; o; o = o->parent_) o->graphicsBelow_ += n;
 }
 
 void destroy(GameObject& obj) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
@@ -66,20 +67,26 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *c;
-        attach(std::move(c));
+        attach(std::move(c), hooksOf<T>());
         return ref;
     }
+    // A class with a kind tag (Component::kindOf) is looked for among the components of
+    // that kind only, so most components are passed over without a cast.
     template <class T>
     T* get() const {
-        for (auto& c : components_)
+        for (auto& c : components_) {
+            if (!hasKindOf<T>(*c)) continue;
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->life().destroyed) return t;
+        }
         return nullptr;
     }
     template <class T>
     std::vector<T*> getAll() const {
         std::vector<T*> out;
-        for (auto& c : components_)
+        for (auto& c : components_) {
+            if (!hasKindOf<T>(*c)) continue;
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->life().destroyed) out.push_back(t);
+        }
         return out;
     }
     template <class T>
@@ -103,6 +110,10 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Graphic components on this object and everything below it, kept up to date as
+    // components come and go and objects move: searches for UI graphics (the raycaster)
+    // pass over subtrees without any.
+    int graphicsBelow() const { return graphicsBelow_; }
 
     bool destroyRequested() const { return destroyRequested_; }
 
@@ -117,7 +128,21 @@ public:
     void flushPendingAwake();
 
 private:
-    void attach(std::unique_ptr<Component> c);
+    template <class T>
+    static bool hasKindOf(const Component& c) {
+        constexpr Component::Kind k = Component::kindOf<T>();
+        return k == Component::Kind::Other || c.kind() == k;
+    }
+    // Which of the per-frame hooks T gives its own body: the frame loop walks only the
+    // components that have one.
+    template <class T>
+    static constexpr FrameHooks hooksOf() {
+        using Base = void (Component::*)();
+        return {!std::is_same_v<decltype(&T::start), Base>, !std::is_same_v<decltype(&T::update), Base>,
+                !std::is_same_v<decltype(&T::lateUpdate), Base>};
+    }
+    void attach(std::unique_ptr<Component> c, FrameHooks hooks);
+    void addGraphicsBelow(int n);
     void updateActiveInHierarchy(bool parentActive);
     void awakeComponent(Component& c);
 
@@ -132,6 +157,7 @@ private:
     std::unique_ptr<Transform> transform_;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;
+    int graphicsBelow_ = 0;
     GameObject* parent_ = nullptr;
 };
 

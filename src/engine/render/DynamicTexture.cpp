@@ -16,20 +16,39 @@ PixelRect unite(const PixelRect& a, const PixelRect& b) {
 
 DynamicTexture::DynamicTexture(Bitmap pixels, bool smooth) : pixels_(std::move(pixels)), smooth_(smooth) {}
 
+void DynamicTexture::defer(int width, int height, std::function<Bitmap()> make) {
+    if (!make) return;
+    if (width != this->width() || height != this->height()) ++shape_;
+    pixels_ = {};
+    make_ = std::move(make);
+    deferredW_ = width;
+    deferredH_ = height;
+    markAllDirty();  // a renderer that holds the old picture sends the new one
+}
+
+void DynamicTexture::materialise() const {
+    // Taken out first, so that make() reading this texture cannot run it again.
+    auto make = std::move(make_);
+    make_ = nullptr;
+    pixels_ = make();
+    if (pixels_.width != deferredW_ || pixels_.height != deferredH_) ++shape_;
+}
+
 void DynamicTexture::set(Bitmap pixels) {
-    bool reshaped = pixels.width != pixels_.width || pixels.height != pixels_.height;
+    bool reshaped = pixels.width != width() || pixels.height != height();
+    make_ = nullptr;
     pixels_ = std::move(pixels);
     if (reshaped) ++shape_;
     markAllDirty();
 }
 
 void DynamicTexture::update(const Bitmap& src, int x, int y) {
-    pixels_.blit(src, x, y);
+    pixels().blit(src, x, y);
     markDirty({x, y, src.width, src.height});
 }
 
 void DynamicTexture::markDirty(PixelRect area) {
-    area = PixelRect::intersect(area, {0, 0, pixels_.width, pixels_.height});
+    area = PixelRect::intersect(area, {0, 0, width(), height()});
     if (area.empty()) return;
     ++version_;
     Change& slot = changes_[nextChange_];

@@ -13,6 +13,10 @@
 // An owner that changes its pixels often but only needs them when they are shown (a
 // paint canvas in a headless run) sets a producer: work it queued is drawn into the
 // pixels when a renderer is about to read them (prepare()), and never if none does.
+//
+// A picture that is costly to make and may never be shown (level art in a headless run)
+// is made on first read instead: `defer(w, h, make)` gives the size at once and calls
+// `make` only when something asks for the pixels.
 #pragma once
 
 #include <array>
@@ -31,19 +35,30 @@ public:
     DynamicTexture() = default;
     explicit DynamicTexture(Bitmap pixels, bool smooth = true);
 
-    const Bitmap& bitmap() const { return pixels_; }
-    int width() const { return pixels_.width; }
-    int height() const { return pixels_.height; }
+    const Bitmap& bitmap() const {
+        if (make_) materialise();
+        return pixels_;
+    }
+    int width() const { return make_ ? deferredW_ : pixels_.width; }
+    int height() const { return make_ ? deferredH_ : pixels_.height; }
     bool smooth() const { return smooth_; }
+
+    // The picture is `make()`, made when its pixels are first read; until then it holds no
+    // memory and reports the size given here. A result of another size counts as a new shape.
+    void defer(int width, int height, std::function<Bitmap()> make);
+    bool deferred() const { return static_cast<bool>(make_); }
 
     // Replaces the whole picture (the size may change).
     void set(Bitmap pixels);
     // Copies src over the picture with its top-left at (x, y) and marks that area.
     void update(const Bitmap& src, int x, int y);
     // Direct access; call markDirty with what was changed.
-    Bitmap& pixels() { return pixels_; }
+    Bitmap& pixels() {
+        if (make_) materialise();
+        return pixels_;
+    }
     void markDirty(PixelRect area);
-    void markAllDirty() { markDirty({0, 0, pixels_.width, pixels_.height}); }
+    void markAllDirty() { markDirty({0, 0, width(), height()}); }
     // Called by prepare() to bring the pixels up to date; the producer must not outlive
     // what it refers to (the owner sets it and owns this texture).
     void setProducer(std::function<void()> producer) { producer_ = std::move(producer); }
@@ -64,11 +79,15 @@ private:
         uint64_t version = 0;
         PixelRect area;
     };
-    Bitmap pixels_;
+    void materialise() const;
+
+    mutable Bitmap pixels_;
+    mutable std::function<Bitmap()> make_;
+    int deferredW_ = 0, deferredH_ = 0;
     std::function<void()> producer_;
     bool smooth_ = true;
     uint64_t version_ = 1;
-    uint64_t shape_ = 1;
+    mutable uint64_t shape_ = 1;
     // Recent changes, oldest overwritten first; a renderer further behind gets a full upload.
     std::array<Change, 16> changes_{};
     size_t nextChange_ = 0;

@@ -30,8 +30,11 @@ void Button::click() {
 }
 
 Graphic* Button::targetGraphic() const {
-    if (targetSet_) return dynamic_cast<Graphic*>(target_.get());
-    return gameObject().get<Graphic>();
+    if (targetSet_) return static_cast<Graphic*>(target_.get());  // only ever set from a Graphic
+    // Lists no components and casts only the graphics: this runs every frame per button.
+    for (auto& c : gameObject().components())
+        if (c->kind() == Kind::Graphic && !c->life().destroyed) return static_cast<Graphic*>(c.get());
+    return nullptr;
 }
 
 void Button::setTargetGraphic(Graphic* g) {

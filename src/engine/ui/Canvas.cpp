@@ -1,15 +1,21 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/SafeArea.h"
 
 namespace eng {
 
 Canvas* Canvas::of(const GameObject& obj) {
     for (const GameObject* o = &obj; o; o = o->parent())
         for (auto& c : o->components())
-            if (auto* cv = dynamic_cast<Canvas*>(c.get()); cv && cv->enabled() && !cv->life().destroyed) return cv;
+            if (c->kind() == Kind::Canvas) {
+                auto* cv = static_cast<Canvas*>(c.get());
+                if (cv->enabled() && !cv->life().destroyed) return cv;
+            }
     return nullptr;
 }
 
@@ -74,6 +80,18 @@ void Canvas::fitPlayArea() {
     if (!rt || mode_ != Mode::Overlay || !isRootCanvas()) return;
     // Setters only when something differs: each marks the subtree's matrices dirty.
     Vec2 size = kReferenceResolution / scale_;
+    float scale = scale_;
+    // Inside the safe area the rect loses the edge bands, or the whole of it is scaled down
+    // to what they leave; either way its centre moves to the centre of what is left.
+    Vec3 at{};
+    if (safeAreaFit_ != SafeAreaFit::Ignore) {
+        SafeArea::Bands b = SafeArea::bands();
+        const float full = kReferenceResolution.y;
+        const float left = std::max(1.0f, full - b.top - b.bottom);
+        if (safeAreaFit_ == SafeAreaFit::Shrink) size.y = left / scale_;
+        else scale = scale_ * std::min(1.0f, left / full);
+        at.y = (b.bottom - b.top) / 2;
+    }
     Vec2 centre{0.5f, 0.5f};
     if (!fitted_) {
         saved_ = {rt->anchorMin(), rt->anchorMax(), rt->pivot(), rt->sizeDelta(),
@@ -83,9 +101,9 @@ void Canvas::fitPlayArea() {
     if (rt->anchorMin() != centre || rt->anchorMax() != centre) rt->setAnchors(centre, centre);
     if (rt->pivot() != centre) rt->setPivot(centre);
     if (rt->sizeDelta() != size) rt->setSizeDelta(size);
-    if (rt->localScale() != Vec3{scale_, scale_, 1}) rt->setLocalScale({scale_, scale_, 1});
+    if (rt->localScale() != Vec3{scale, scale, 1}) rt->setLocalScale({scale, scale, 1});
     if (rt->localEulerAngles() != Vec3{}) rt->setLocalEulerAngles({});
-    if (rt->position() != Vec3{}) rt->setPosition({});
+    if (rt->position() != at) rt->setPosition(at);
 }
 
 }  // namespace eng

@@ -23,7 +23,8 @@ class GameObject;
 
 class Canvas : public Component, public SortingGroup {
 public:
-    Canvas() { setKind(Kind::Canvas); }
+    static constexpr Kind kKind = Kind::Canvas;
+    Canvas() { setKind(kKind); }
     enum class Mode { Overlay, World };
     static constexpr Vec2 kReferenceResolution{1080, 1920};
 
@@ -43,6 +44,18 @@ public:
     float scaleFactor() const { return scale_; }
     void setScaleFactor(float s);
     Vec2 referenceResolution() const { return kReferenceResolution; }
+
+    // How a root overlay canvas keeps inside the safe area (SafeArea.h):
+    //   Shrink  its rect loses the edge bands, so widgets anchored to an edge move in with
+    //           the band and the rest keep their size (the default);
+    //   Scale   the whole play-area layout is scaled down, about the safe area's centre,
+    //           until it fits (for screens composed as one picture, whose widgets must
+    //           keep their places relative to each other);
+    //   Ignore  it covers the whole play area (what draws the bands, the banners
+    //           themselves, and what must cover everything, a full-screen ad).
+    enum class SafeAreaFit { Shrink, Scale, Ignore };
+    SafeAreaFit safeAreaFit() const { return safeAreaFit_; }
+    void setSafeAreaFit(SafeAreaFit fit) { safeAreaFit_ = fit; }
 
     // The nearest enabled canvas above this one, or null.
     Canvas* parentCanvas() const;
@@ -73,6 +86,7 @@ private:
     Mode mode_ = Mode::Overlay;
     int sortingOrder_ = 0;
     bool overrideSorting_ = false;
+    SafeAreaFit safeAreaFit_ = SafeAreaFit::Shrink;
     float scale_ = 1;
 };
 

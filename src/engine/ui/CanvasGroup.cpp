@@ -9,8 +9,9 @@ CanvasGroup::State CanvasGroup::resolve(const GameObject& obj) {
     for (const GameObject* o = &obj; o; o = o->parent()) {
         // Walks the components directly: this runs every frame per button, so no lists.
         for (auto& c : o->components()) {
-            auto* g = dynamic_cast<CanvasGroup*>(c.get());
-            if (!g || !g->enabled() || g->life().destroyed) continue;
+            if (c->kind() != Kind::CanvasGroup) continue;
+            auto* g = static_cast<CanvasGroup*>(c.get());
+            if (!g->enabled() || g->life().destroyed) continue;
             s.alpha *= g->alpha_;
             s.interactable = s.interactable && g->interactable_;
             s.blocksRaycasts = s.blocksRaycasts && g->blocksRaycasts_;

@@ -15,7 +15,8 @@ class GameObject;
 
 class CanvasGroup : public Component, public AlphaProvider {
 public:
-    CanvasGroup() { setKind(Kind::CanvasGroup); }
+    static constexpr Kind kKind = Kind::CanvasGroup;
+    CanvasGroup() { setKind(kKind); }
     float alpha() const { return alpha_; }
     void setAlpha(float a) { alpha_ = clampAlpha(a); }
     bool interactable() const { return interactable_; }

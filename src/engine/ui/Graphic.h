@@ -14,7 +14,8 @@ class Canvas;
 
 class Graphic : public Renderable {
 public:
-    Graphic() { setKind(Kind::Graphic); }
+    static constexpr Kind kKind = Kind::Graphic;
+    Graphic() { setKind(kKind); }
     Color color() const { return color_; }
     virtual void setColor(Color c) { color_ = c; }
     float alpha() const { return color_.a; }

@@ -11,7 +11,8 @@ namespace eng {
 
 class Mask : public Component, public ClipProvider {
 public:
-    Mask() { setKind(Kind::Mask); }
+    static constexpr Kind kKind = Kind::Mask;
+    Mask() { setKind(kKind); }
     bool showMaskGraphic() const { return showGraphic_; }
     void setShowMaskGraphic(bool on) { showGraphic_ = on; }
 

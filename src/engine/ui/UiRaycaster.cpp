@@ -48,7 +48,9 @@ struct Search {
     }
 
     void visit(GameObject& obj, Layer layer) {
-        if (!obj.activeInHierarchy()) return;
+        // A subtree without graphics holds nothing to hit. Its canvases are not counted
+        // either, which keeps the order of the layers that are met.
+        if (!obj.activeInHierarchy() || obj.graphicsBelow() == 0) return;
         RectTransform* rt = obj.rectTransform();
         // Components are told apart by their kind tag: this runs for every object on
         // every pointer event, and a dynamic_cast chain per component showed in profiles.

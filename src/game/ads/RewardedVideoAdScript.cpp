@@ -34,7 +34,11 @@ void RewardedVideoAdScript::checkRewardOnStart() {
 
 void RewardedVideoAdScript::WatchRewardedVideo() {
     if (!eng::Device::isReachable()) {
-        if (auto* p = VideoPanals::instance.get()) p->NoVideo();
+        // Said, not only closed: without the notice the press would seem to do nothing.
+        if (auto* p = VideoPanals::instance.get()) {
+            p->NoVideo();
+            p->NoInternetMessage();
+        }
         return;
     }
     WatchVideo::callBackObject = &gameObject();
@@ -105,7 +109,24 @@ void VideoPanals::Eixtofff() {
 }
 
 void VideoPanals::onExit() {
-    if (eng::GameObject* e = ExitPanal.get()) e->setActive(true);
+    eng::GameObject* e = ExitPanal.get();
+    if (!e) return;
+    e->setActive(true);
+    eng::Time::setTimeScale(0);  // the game waits while the player decides
+}
+
+void VideoPanals::NoInternetMessage() {
+    if (eng::GameObject* m = no_internet.get()) m->setActive(true);
+}
+
+void VideoPanals::NoVideoMessage() {
+    if (eng::GameObject* m = no_video.get()) m->setActive(true);
+}
+
+void VideoPanals::CloseMessages() {
+    click();
+    for (auto* m : {&no_internet, &no_video})
+        if (eng::GameObject* o = m->get()) o->setActive(false);
 }
 
 }  // namespace game

@@ -47,6 +47,12 @@ public:
     void Eixtt();
     void Eixtofff();
     void onExit();
+    // The notices: no network to fetch a video over, or no video to be had; each has its
+    // own OK, which hides it.
+    void NoInternetMessage();
+    void NoVideoMessage();
+    void CloseMessages();
+    bool exitShown() const { return ExitPanal && ExitPanal->activeInHierarchy(); }
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/platform/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/ads/RewardedVideoAdScript.h"
 #include "game/core/SceneNames.h"
 #include "game/settings/SettingsUI.h"
 
@@ -26,6 +27,18 @@ void BackButton::press() {
     const std::string& scene = eng::Engine::get().scenes().activeSceneName();
     if (scene != scenes::Hub && scene != scenes::Gameplay) return;
     SettingsUI* settings = SettingsUI::instance.get();
+    // In the studio the back key asks before leaving the game (pressed again, it stays),
+    // unless the settings panel is open: then it closes that, as below.
+    if (auto* video = VideoPanals::instance.get(); video && scene == scenes::Hub) {
+        if (video->exitShown()) {
+            video->Eixtofff();
+            return;
+        }
+        if (!settings || !settings->isOpen()) {
+            video->onExit();
+            return;
+        }
+    }
     if (!settings || !settings->gameObject().activeInHierarchy()) return;
     if (!settings->isOpen()) {
         settings->SettingpanalOpen();

@@ -1,6 +1,7 @@
-// The phone's back button (Escape on a keyboard, the browser page's Escape too) in the
-// studio and the drawing scene: opens the scene's settings panel, or closes it again once
-// its own close button takes presses. (The emoji games answer it with their exit panel.)
+// The phone's back button (Escape on a keyboard, the browser page's Escape too). In the
+// studio it opens the exit confirmation (and, pressed again, stays); in the drawing scene it
+// opens the settings panel. In both, an open settings panel is closed by it once its own
+// close button takes presses. (The emoji games answer it with their exit panel.)
 // One instance lives on a persistent object, so every scene gets the same behaviour.
 #pragma once
 

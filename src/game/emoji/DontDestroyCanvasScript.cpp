@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "game/ads/AdmobAdsManager.h"
 #include "game/ads/AdsManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/dontDestroyLevelScript.h"
@@ -45,6 +46,7 @@ void DontDestroyCanvasScript::update() {
             if (ExitPanal && ExitPanal->activeSelf()) Eixtofff();
             else openExitPanel();
         }
+        watchAdCountdown(emoji);
         // The drawing carried out of the drawing scene stays out of sight over the emoji
         // games and comes back when they are left.
         if (auto* carrier = dontDestroyLevelScript::instance.get()) {
@@ -241,6 +243,39 @@ void DontDestroyCanvasScript::ShowSpinWheelRewardedVideo() {
         NoVideoOpen();
 }
 
+namespace {
+constexpr float kBadgeShownX = -107;  // anchored to the top right corner
+constexpr float kBadgeOutX = 120;     // just past the right edge
+}  // namespace
+
+void DontDestroyCanvasScript::watchAdCountdown(bool emojiShown) {
+    AdsManager* ads = AdsManager::Instance.get();
+    const bool due = ads && ads->ShowAd();
+    if (!due) timerDoneThisCountdown_ = false;
+    if (timerRunning_) {
+        if (!emojiShown) removeTimer();
+        return;
+    }
+    if (!emojiShown || !due || timerDoneThisCountdown_ || panelOpen()) return;
+    if (eng::Prefs::getInt(keys::RemoveAdsBuyForZavrel) == 1) return;
+    if (auto* m = AdmobAdsManager::Instance.get(); m && m->fullScreenShowing()) return;
+    startTimer();
+}
+
+void DontDestroyCanvasScript::startTimer() {
+    eng::GameObject* badge = timerAdObject.get();
+    eng::Text* t = timerAdText.get();
+    if (!badge || !t || !badge->rectTransform()) return;
+    timerRunning_ = timerDoneThisCountdown_ = true;
+    t->setText("5");
+    badge->setActive(true);
+    eng::RectTransform& rt = badge->rect();
+    eng::tween::kill(*badge);
+    rt.setAnchoredPosition({kBadgeOutX, rt.anchoredPosition().y});
+    eng::tween::anchorMove(rt, {kBadgeShownX, rt.anchoredPosition().y}, 0.5f);
+    invokeRepeating("timerAdTextFun", 1, 1, [this] { timerAdTextFun(); });
+}
+
 void DontDestroyCanvasScript::timerAdTextFun() {
     eng::Text* t = timerAdText.get();
     if (!t) return;
@@ -249,15 +284,22 @@ void DontDestroyCanvasScript::timerAdTextFun() {
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc{} || end != s.data() + s.size()) v = 5;  // a broken badge restarts its count
     t->setText(std::to_string(v - 1));
+    if (v - 1 > 0 || !timerRunning_) return;
+    removeTimer();
+    if (auto* ads = AdsManager::Instance.get()) ads->SHOW_VIDEO_AD_ON_TIMER_0_0_8(kTimerAdPlacement);
 }
 
 void DontDestroyCanvasScript::removeTimer() {
     cancelInvoke("timerAdTextFun");
+    timerRunning_ = false;
     eng::GameObject* badge = timerAdObject.get();
     if (!badge || !badge->rectTransform()) return;
     eng::Ref<eng::Text> text = timerAdText;
-    eng::tween::anchorMove(badge->rect(), {-107, badge->rect().anchoredPosition().y}, 0.5f).onComplete([text] {
+    eng::Ref<eng::GameObject> shown(badge);
+    eng::tween::anchorMove(badge->rect(), {kBadgeShownX, badge->rect().anchoredPosition().y}, 0.5f).onComplete([text, shown] {
         if (auto* t = text.get()) t->setText("5");
+        // The badge shows only while it counts.
+        if (auto* b = shown.get()) b->setActive(false);
     });
 }
 

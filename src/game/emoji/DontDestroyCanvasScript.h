@@ -4,6 +4,13 @@
 // notice (sliding on unscaled time, so they move while the game is paused), the exit
 // confirmation, the prize wheel, the coin-box dialog and the ad-timer badge.
 //
+// The ad-timer badge announces the timer-paced interstitial in the emoji games: once the ad
+// facade's countdown has run out while an emoji game shows (no panel of the overlay open,
+// no full-screen ad up, ads not removed), the badge slides in from the right edge and
+// counts 5 to 0, a second a step; at 0 it asks for the interstitial and goes. The facade
+// restarts its countdown when that ad closes; when no ad came, the badge waits for the next
+// restart before it counts again. Leaving the emoji games stops it.
+//
 // Rewarded hooks: each request sets its own pending marker and asks the ad facade for a
 // video on behalf of this overlay; the reward callback pays only while its marker is set
 // and clears it, so one granted reward pays once. Without an ad facade a request does
@@ -91,16 +98,24 @@ public:
     void ShowSpinWheelRewardedVideo();
     void timerAdTextFun();
     void removeTimer();
+    // Shows the ad-timer badge and starts its count from 5 (the overlay does so itself once
+    // the facade's countdown has run out in an emoji game).
+    void startTimer();
+    bool timerRunning() const { return timerRunning_; }
+    static constexpr const char* kTimerAdPlacement = "in_game_ad";
     // Whether any of the overlay's panels is open (the games hold their input meanwhile).
     bool panelOpen() const;
 
 private:
+    bool timerRunning_ = false;
+    bool timerDoneThisCountdown_ = false;  // the badge has counted for the facade's current countdown
     bool noticeEndsRound_ = false;
     bool hidCarrier_ = false;  // the open notice follows a refused time extension
     void slide(eng::GameObject* backdrop, eng::GameObject* part, bool open, float duration,
                std::function<void()> closed = {});
     void clickSound();
     bool requestVideo(bool& marker, const char* placement, void (DontDestroyCanvasScript::*reward)());
+    void watchAdCountdown(bool emojiShown);
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "game/emoji/SlotCells.h"
+#include "game/emoji/SnappingDemo.h"
 
 namespace game {
 
@@ -156,13 +157,7 @@ void ReelScroller::snapDone() {
 // Drag begin: the save button dims; for the first finger the merge button locks, its
 // badge hides, the bars swap and the merge area goes back to its empty look.
 void ReelScroller::onBeginDrag(eng::PointerEvent& e) {
-    if (auto* t = saveText.get()) t->setColor(eng::Color{1, 1, 1, 0.3f});
-    if (auto* g = captureBtn.get()) {
-        g->setAlpha(0.3f);
-        g->setInteractable(false);
-        g->setBlocksRaycasts(false);
-        eng::tween::scale(g->transform(), 0.87f, 0.5f);
-    }
+    dimCaptureButton(saveText.get(), captureBtn.get());
     if (dragPointer_ >= 0) return;
     if (auto* b = MergBtn.get()) b->setInteractable(false);
     if (auto* icon = MergRewardIcon.get()) icon->setActive(false);

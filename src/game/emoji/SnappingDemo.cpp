@@ -122,15 +122,17 @@ void SnappingDemo::appledDefalut() {
     if (auto* m = MergaArea.get(); m && !DefalutSp.empty()) m->setSprite(DefalutSp);
 }
 
-void SnappingDemo::disableCaptureBtn() {
-    if (auto* t = saveText.get()) t->setColor(eng::Color{1, 1, 1, 0.3f});
-    if (auto* g = captureBtn.get()) {
+void dimCaptureButton(eng::Text* saveText, eng::CanvasGroup* captureBtn) {
+    if (saveText) saveText->setColor(eng::Color{1, 1, 1, 0.3f});
+    if (auto* g = captureBtn) {
         g->setAlpha(0.3f);
         g->setInteractable(false);
         g->setBlocksRaycasts(false);
         eng::tween::scale(g->transform(), 0.87f, 0.5f);
     }
 }
+
+void SnappingDemo::disableCaptureBtn() { dimCaptureButton(saveText.get(), captureBtn.get()); }
 
 void SnappingDemo::ShowSearchBarr() {
     eng::Image* first = FindImages.empty() ? nullptr : FindImages[0].get();

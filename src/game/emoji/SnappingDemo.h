@@ -20,6 +20,10 @@ class Transform;
 
 namespace game {
 
+// The save button of Mix Emoji dimmed while the reels are touched: its label at alpha 0.3,
+// the button faded to 0.3, out of input, shrinking to 0.87 over 0.5 s.
+void dimCaptureButton(eng::Text* saveText, eng::CanvasGroup* captureBtn);
+
 class ReelScroller;
 class SlotCellView;
 class SlotController;

@@ -12,15 +12,17 @@
 
 namespace game {
 
-eng::Vec3 DragScript::pointerWorld() const {
+eng::Vec3 pointerOnTable(const eng::Vec3& at) {
     eng::Vec2 p = eng::Input::get().pointerPosition(0);
     if (eng::Camera* cam = eng::Camera::main()) {
-        float depth = cam->worldToScreen(transform().position()).z;
+        float depth = cam->worldToScreen(at).z;
         eng::Vec3 w = cam->screenToWorld({p.x, p.y, depth});
         return {w.x, w.y, 0};
     }
     return {p.x, p.y, 0};
 }
+
+eng::Vec3 DragScript::pointerWorld() const { return pointerOnTable(transform().position()); }
 
 bool DragScript::pressHits(eng::Vec3 world) const {
     const eng::Collider* c = grabArea.get();

@@ -17,6 +17,10 @@ class GameObject;
 
 namespace game {
 
+// The pointer's position on the drawing table (z = 0), seen at the depth of `at` through
+// the main camera (the pointer's own point without one). The dragged tools follow it.
+eng::Vec3 pointerOnTable(const eng::Vec3& at);
+
 class DragScript : public eng::Component {
 public:
     static constexpr const char* kDabName = "Circle_Prefab";

@@ -7,17 +7,37 @@
 
 namespace game {
 
-PaintCanvas::PaintCanvas(const std::vector<Polygon>& area, float pixelsPerUnit) {
-    RasterArt art = ShapeRaster::fill(area, eng::Color::white(), 2, pixelsPerUnit);
-    area_ = art.area;
-    ppu_ = art.pixelsPerUnit;
-    w_ = art.bitmap.width;
-    h_ = art.bitmap.height;
-    mask_.assign(static_cast<size_t>(w_) * h_, 0);
-    if (!art.bitmap.empty())
-        for (size_t i = 0; i < mask_.size(); ++i) mask_[i] = art.bitmap.rgba[i * 4 + 3];
-    texture_ = std::make_unique<eng::DynamicTexture>(eng::Bitmap(std::max(w_, 1), std::max(h_, 1)));
+PaintCanvas::PaintCanvas(const std::vector<Polygon>& area, float pixelsPerUnit) : areaShape_(area) {
+    RasterFrame frame = ShapeRaster::fillFrame(area, 2, pixelsPerUnit);
+    area_ = frame.area;
+    ppu_ = frame.pixelsPerUnit;
+    w_ = frame.width;
+    h_ = frame.height;
+    texture_ = std::make_unique<eng::DynamicTexture>();
+    int w = w_, h = h_;
+    texture_->defer(w, h, [w, h] { return eng::Bitmap(w, h); });
     texture_->setProducer([this] { flush(); });
+}
+
+const std::vector<uint8_t>& PaintCanvas::mask() const {
+    if (maskMade_) return mask_;
+    maskMade_ = true;
+    RasterArt art = ShapeRaster::fill(areaShape_, eng::Color::white(), 2, ppu_);
+    mask_.assign(static_cast<size_t>(w_) * h_, 0);
+    if (art.bitmap.width == w_ && art.bitmap.height == h_ && !art.bitmap.empty())
+        for (size_t i = 0; i < mask_.size(); ++i) mask_[i] = art.bitmap.rgba[i * 4 + 3];
+    areaShape_ = {};
+    return mask_;
+}
+
+const eng::Bitmap& PaintCanvas::art() const {
+    if (makeArt_) {
+        auto make = std::move(makeArt_);
+        makeArt_ = nullptr;
+        eng::Bitmap bmp = make();
+        if (bmp.width == w_ && bmp.height == h_ && !bmp.empty()) art_ = std::move(bmp);
+    }
+    return art_;
 }
 
 bool PaintCanvas::toPixel(eng::Vec2 p, int& x, int& y) const {
@@ -28,7 +48,7 @@ bool PaintCanvas::toPixel(eng::Vec2 p, int& x, int& y) const {
 
 uint8_t PaintCanvas::maskAt(eng::Vec2 p) const {
     int x, y;
-    return toPixel(p, x, y) ? mask_[static_cast<size_t>(y) * w_ + x] : 0;
+    return toPixel(p, x, y) ? mask()[static_cast<size_t>(y) * w_ + x] : 0;
 }
 
 uint8_t PaintCanvas::paintAt(eng::Vec2 p) const {
@@ -39,8 +59,15 @@ uint8_t PaintCanvas::paintAt(eng::Vec2 p) const {
 
 void PaintCanvas::setArt(eng::Bitmap art) {
     flush();  // queued revealing stamps show the art they were made with
+    makeArt_ = nullptr;
     if (art.width == w_ && art.height == h_ && !art.empty()) art_ = std::move(art);
     else art_ = {};
+}
+
+void PaintCanvas::setArt(std::function<eng::Bitmap()> make) {
+    flush();
+    art_ = {};
+    makeArt_ = std::move(make);
 }
 
 float PaintCanvas::solidRadius(float radius) const {
@@ -109,7 +136,9 @@ void PaintCanvas::draw(const Stamp& st) const {
     uint8_t cr = eng::Color::to8(colour.r), cg = eng::Color::to8(colour.g), cb = eng::Color::to8(colour.b);
     float ca = eng::clamp01(colour.a);
     auto& px = texture_->pixels().rgba;
-    const bool fromArt = st.reveal && !art_.empty();
+    const std::vector<uint8_t>& mask = this->mask();
+    const eng::Bitmap& art = st.reveal ? this->art() : art_;
+    const bool fromArt = st.reveal && !art.empty();
     bool changed = false;
     for (int y = y0; y <= y1; ++y) {
         float dy = y + 0.5f - cy;
@@ -118,13 +147,13 @@ void PaintCanvas::draw(const Stamp& st) const {
             float d2 = dx * dx + dy * dy;
             if (d2 >= outer2 || d2 < skip2) continue;
             size_t i = static_cast<size_t>(y) * w_ + x;
-            uint8_t m = mask_[i];
+            uint8_t m = mask[i];
             if (!m) continue;
             float brush = d2 <= solid2 ? 1.0f : eng::clamp01((r - std::sqrt(d2)) / rim);
             if (brush <= 0) continue;
             uint8_t* p = &px[i * 4];
             if (fromArt) {
-                const uint8_t* s = &art_.rgba[i * 4];
+                const uint8_t* s = &art.rgba[i * 4];
                 auto a = static_cast<uint8_t>(brush * s[3] + 0.5f);
                 if (a > p[3] || p[0] != s[0] || p[1] != s[1] || p[2] != s[2]) {
                     p[0] = s[0]; p[1] = s[1]; p[2] = s[2];
@@ -159,8 +188,9 @@ float PaintCanvas::coveredFraction() const {
     flush();
     size_t inside = 0, painted = 0;
     const auto& px = texture_->bitmap().rgba;
-    for (size_t i = 0; i < mask_.size(); ++i) {
-        if (mask_[i] < 128) continue;
+    const std::vector<uint8_t>& mask = this->mask();
+    for (size_t i = 0; i < mask.size(); ++i) {
+        if (mask[i] < 128) continue;
         ++inside;
         if (px[i * 4 + 3] >= 128) ++painted;
     }

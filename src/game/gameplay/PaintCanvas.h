@@ -3,13 +3,15 @@
 // pen is dragged. Each blob stamps a soft disc; where discs overlap the stronger one wins,
 // so repeated passes never darken the colour.
 //
-// Stamps are queued and drawn into the pixels only when they are read: when the texture
+// The area's mask, the revealed artwork and the pixels themselves are made when first
+// needed. Stamps are queued and drawn into the pixels only when they are read: when the texture
 // is drawn or captured, or by paintAt / coveredFraction. A run that never shows the canvas
 // (headless without screenshots) keeps just the queue, and a growing blob's stamps fold
 // into one, so the queue stays about one entry per blob.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,8 +34,10 @@ public:
     void stamp(eng::Vec2 centre, float radius, eng::Color colour, bool reveal = false, float skipInside = 0);
     // The fully painted middle of a disc of `radius` (level units): inside its soft rim.
     float solidRadius(float radius) const;
-    // The artwork that revealing blobs uncover: a picture of the canvas's size.
+    // The artwork that revealing blobs uncover: a picture of the canvas's size (any other
+    // size means no artwork). The second form draws it when a revealing blob first needs it.
     void setArt(eng::Bitmap art);
+    void setArt(std::function<eng::Bitmap()> make);
     // Removes all paint.
     void clear();
 
@@ -64,10 +68,15 @@ private:
     void draw(const Stamp& s) const;
     // Folds a grown-again stamp into the queued stamp it continues, when that is exact.
     bool merge(const Stamp& s);
+    const std::vector<uint8_t>& mask() const;
+    const eng::Bitmap& art() const;
 
     std::unique_ptr<eng::DynamicTexture> texture_;
-    std::vector<uint8_t> mask_;
-    eng::Bitmap art_;
+    mutable std::vector<Polygon> areaShape_;  // until the mask is made from it
+    mutable std::vector<uint8_t> mask_;
+    mutable bool maskMade_ = false;
+    mutable eng::Bitmap art_;
+    mutable std::function<eng::Bitmap()> makeArt_;
     mutable std::vector<Stamp> pending_;
     eng::Rect area_;
     float ppu_ = 1;

@@ -82,15 +82,22 @@ void PaintStage::disableColorHighlighter() {
 
 // ---- step start -------------------------------------------------------------------------------
 
-void PaintStage::startThePainting(int stepIndex) {
+LevelsManager::painting* PaintStage::showStepToStart(int stepIndex) {
     if (!g_.hasPaintingSteps()) {
         g_.showLevelComnpleteForOnlySketch();
-        return;
+        return nullptr;
     }
     auto& steps = g_.manager()->level().myPainting;
-    if (stepIndex < 0 || stepIndex >= static_cast<int>(steps.size())) return;
+    if (stepIndex < 0 || stepIndex >= static_cast<int>(steps.size())) return nullptr;
     auto& step = steps[stepIndex];
     show(step.parentObject.get(), true);
+    return &step;
+}
+
+void PaintStage::startThePainting(int stepIndex) {
+    LevelsManager::painting* found = showStepToStart(stepIndex);
+    if (!found) return;
+    auto& step = *found;
     assignColorToBtns();
     eng::Ref<GameplayScript> self(&g_);
     slideColorsPanelIn([self] {
@@ -422,14 +429,9 @@ void PaintStage::showDoneBtnSoundFun() { g_.playSound(g_.showDoneBtnSound.get())
 // ---- complicated levels -------------------------------------------------------------------------
 
 void PaintStage::startThePainting_forComplicatedLevel(int stepIndex, float delay) {
-    if (!g_.hasPaintingSteps()) {
-        g_.showLevelComnpleteForOnlySketch();
-        return;
-    }
-    auto& steps = g_.manager()->level().myPainting;
-    if (stepIndex < 0 || stepIndex >= static_cast<int>(steps.size())) return;
-    auto& step = steps[stepIndex];
-    show(step.parentObject.get(), true);
+    LevelsManager::painting* found = showStepToStart(stepIndex);
+    if (!found) return;
+    auto& step = *found;
     show(step.actualPNG.get(), true);
     g_.isActualColorChoose = true;
     g_.isActualColorSelected = static_cast<bool>(step.actualPNG);

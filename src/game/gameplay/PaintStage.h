@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "engine/core/Math.h"
+#include "game/gameplay/LevelsManager.h"
 
 namespace eng {
 class Graphic;
@@ -45,6 +46,9 @@ public:
 
 private:
     GameplayScript& g_;
+    // The step a start of painting opens, shown; none (after ending a level that has no
+    // painting steps) when there is nothing to paint.
+    LevelsManager::painting* showStepToStart(int stepIndex);
 };
 
 }  // namespace game

@@ -15,12 +15,12 @@ struct Surface {
     cairo_t* cr = nullptr;
     RasterArt art;
 
-    Surface(eng::Rect area, float ppu) {
+    explicit Surface(const RasterFrame& f) {
+        eng::Rect area = f.area;
+        float ppu = f.pixelsPerUnit;
         art.area = area;
         art.pixelsPerUnit = ppu;
-        int w = std::max(1, static_cast<int>(std::ceil(area.w * ppu)));
-        int h = std::max(1, static_cast<int>(std::ceil(area.h * ppu)));
-        surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, f.width, f.height);
         cr = cairo_create(surface);
         // Level units, y up: flip so that the top of the area is the first row.
         cairo_scale(cr, ppu, -ppu);
@@ -66,7 +66,26 @@ eng::Rect boundsOf(const std::vector<Polygon>& polys) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+RasterFrame frameOver(eng::Rect area, float ppu) {
+    RasterFrame f;
+    f.area = area;
+    f.pixelsPerUnit = ShapeRaster::densityFor(area, ppu);
+    f.width = std::max(1, static_cast<int>(std::ceil(area.w * f.pixelsPerUnit)));
+    f.height = std::max(1, static_cast<int>(std::ceil(area.h * f.pixelsPerUnit)));
+    return f;
+}
+
 }  // namespace
+
+RasterFrame ShapeRaster::shapesFrame(eng::Rect area, float pad, float ppu) { return frameOver(grow(area, pad), ppu); }
+
+RasterFrame ShapeRaster::fillFrame(const std::vector<Polygon>& polygons, float pad, float ppu) {
+    return frameOver(grow(boundsOf(polygons), pad), ppu);
+}
+
+RasterFrame ShapeRaster::outlineFrame(const std::vector<Polygon>& polygons, float width, float pad, float ppu) {
+    return frameOver(grow(boundsOf(polygons), pad + width), ppu);
+}
 
 float ShapeRaster::densityFor(const eng::Rect& area, float wanted, int maxSide) {
     float side = std::max({area.w, area.h, 1.0f});
@@ -74,8 +93,7 @@ float ShapeRaster::densityFor(const eng::Rect& area, float wanted, int maxSide) 
 }
 
 RasterArt ShapeRaster::shapes(const std::vector<Shape>& shapes, eng::Rect area, float pad, float ppu) {
-    eng::Rect a = grow(area, pad);
-    Surface s(a, densityFor(a, ppu));
+    Surface s(shapesFrame(area, pad, ppu));
     for (const Shape& sh : shapes) {
         if (sh.filled) {
             for (const Contour& c : sh.contours) s.ring(c.points, true);
@@ -98,8 +116,7 @@ RasterArt ShapeRaster::shapes(const std::vector<Shape>& shapes, eng::Rect area, 
 }
 
 RasterArt ShapeRaster::fill(const std::vector<Polygon>& polygons, eng::Color colour, float pad, float ppu) {
-    eng::Rect a = grow(boundsOf(polygons), pad);
-    Surface s(a, densityFor(a, ppu));
+    Surface s(fillFrame(polygons, pad, ppu));
     s.polygons(polygons);
     cairo_set_fill_rule(s.cr, CAIRO_FILL_RULE_EVEN_ODD);
     s.source(colour);
@@ -109,8 +126,7 @@ RasterArt ShapeRaster::fill(const std::vector<Polygon>& polygons, eng::Color col
 
 RasterArt ShapeRaster::outline(const std::vector<Polygon>& polygons, eng::Color colour, float width, float pad,
                                float ppu) {
-    eng::Rect a = grow(boundsOf(polygons), pad + width);
-    Surface s(a, densityFor(a, ppu));
+    Surface s(outlineFrame(polygons, width, pad, ppu));
     s.polygons(polygons);
     s.source(colour);
     cairo_set_line_width(s.cr, width);

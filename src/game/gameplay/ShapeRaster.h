@@ -18,9 +18,21 @@ struct RasterArt {
     bool empty() const { return bitmap.empty(); }
 };
 
+// Where a picture will lie and how big it will be, known before anything is drawn.
+struct RasterFrame {
+    eng::Rect area;
+    float pixelsPerUnit = 1;
+    int width = 1, height = 1;
+};
+
 class ShapeRaster {
 public:
     static constexpr int kMaxSide = 2048;
+
+    // The frames the three pictures below are drawn in, for the same arguments.
+    static RasterFrame shapesFrame(eng::Rect area, float pad, float pixelsPerUnit);
+    static RasterFrame fillFrame(const std::vector<Polygon>& polygons, float pad, float pixelsPerUnit);
+    static RasterFrame outlineFrame(const std::vector<Polygon>& polygons, float width, float pad, float pixelsPerUnit);
 
     // The pixel density for an area, so that neither side exceeds maxSide.
     static float densityFor(const eng::Rect& area, float wanted, int maxSide = kMaxSide);

@@ -10,7 +10,6 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Input.h"
-#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Animator.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "game/core/GameManager.h"
+#include "game/gameplay/DragScript.h"
 #include "game/gameplay/GameplayScript.h"
 #include "game/gameplay/LevelsManager.h"
 #include "game/gameplay/PaintLayer.h"
@@ -47,15 +47,7 @@ void showNext(eng::GameObject* btn, GameplayScript* g) {
 }
 }  // namespace
 
-eng::Vec3 draggableScript::pointerWorld() const {
-    eng::Vec2 p = eng::Input::get().pointerPosition(0);
-    if (eng::Camera* cam = eng::Camera::main()) {
-        float depth = cam->worldToScreen(transform().position()).z;
-        eng::Vec3 w = cam->screenToWorld({p.x, p.y, depth});
-        return {w.x, w.y, 0};
-    }
-    return {p.x, p.y, 0};
-}
+eng::Vec3 draggableScript::pointerWorld() const { return pointerOnTable(transform().position()); }
 
 void draggableScript::update() {
     if (auto* s = SettingsUI::instance.get(); s && s->isOpen()) return;

@@ -52,6 +52,12 @@ void SoundManager::PlayWithClipCelebration(const eng::ClipPtr& clip) {
     Utilities::PlaySFX(PlayWithClipCelebrationAudioSource.get(), clip, GameManager::SfxSound, 0, false);
 }
 
+// A one-shot, so a pop-up's sound does not cut a coin or celebration sound short; it
+// follows the source's mute, and so the sound setting.
+void SoundManager::playWithClip(const eng::ClipPtr& clip, float volume) {
+    if (auto* s = PlayWithClipCelebrationAudioSource.get(); s && clip) s->playOneShot(clip, volume);
+}
+
 void SoundManager::stopAllSound() {
     if (auto* s = ButtonClikcAudioSource.get()) s->stop();
     if (auto* s = PlayWithClipCelebrationAudioSource.get()) s->stop();

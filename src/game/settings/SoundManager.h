@@ -35,6 +35,8 @@ public:
     void PlayButtonClickSound();
     void playCoinSound();
     void PlayWithClipCelebration(const eng::ClipPtr& clip);
+    // Plays `clip` once at `volume` on the celebration source, on top of what it plays.
+    void playWithClip(const eng::ClipPtr& clip, float volume);
     void stopAllSound();
     void enableBGMusic();
     void fadeOutBGMusic();
@@ -47,7 +49,6 @@ public:
     // Called by some scenes; they change nothing.
     void switchBG_mainMenuToGameplay() {}
     void switchBG_GameplayToMainMenu() {}
-    void playWithClip(const eng::ClipPtr&, float) {}
     void PlayWithClipLvlWinOrLose(const eng::ClipPtr&, float) {}
     void stopTimersound() {}
 };

@@ -132,6 +132,53 @@ TEST_F(LifecycleTest, DestroyInsideUpdateOfAnotherIsSafe) {
     EXPECT_EQ(std::count(gLog.begin(), gLog.end(), "v:destroy"), 1);
 }
 
+// Components whose classes give only some of the frame hooks a body of their own, one of
+// them through a base class: each hook still runs, in creation order, once started and
+// only while active.
+struct UpdateOnly : eng::Component {
+    std::string id;
+    explicit UpdateOnly(std::string i) : id(std::move(i)) {}
+    void update() override { gLog.push_back(id + ":update"); }
+};
+struct StartOnly : eng::Component {
+    std::string id;
+    explicit StartOnly(std::string i) : id(std::move(i)) {}
+    void start() override { gLog.push_back(id + ":start"); }
+};
+struct LateBase : eng::Component {
+    std::string id;
+    explicit LateBase(std::string i) : id(std::move(i)) {}
+    void lateUpdate() override { gLog.push_back(id + ":late"); }
+};
+struct LateDerived : LateBase {
+    using LateBase::LateBase;
+};
+struct NoHooks : eng::Component {};
+
+TEST_F(LifecycleTest, ComponentsWithSomeFrameHooksGetExactlyThoseInCreationOrder) {
+    auto& idle = scene().create("idle");
+    idle.setActive(false);
+    idle.add<UpdateOnly>("w");
+    auto& a = scene().create("a");
+    a.add<NoHooks>();
+    a.add<UpdateOnly>("u");
+    a.add<StartOnly>("s");
+    auto& b = scene().create("b");
+    b.add<LateDerived>("l");
+    b.add<Probe>("p");
+    gLog.clear();
+    engine.step();
+    engine.step();
+    EXPECT_EQ(gLog, (std::vector<std::string>{"s:start", "p:start", "u:update", "p:update", "l:late", "p:late",
+                                              "u:update", "p:update", "l:late", "p:late"}));
+    gLog.clear();
+    idle.setActive(true);
+    b.setActive(false);
+    engine.step();
+    EXPECT_EQ(gLog, (std::vector<std::string>{"p:disable", "w:update", "u:update"}))
+        << "an object switched on later updates in its creation place; a switched-off one stops";
+}
+
 TEST_F(LifecycleTest, ReparentKeepsWorldPosition) {
     auto& a = scene().create("a");
     a.transform().setLocalPosition({100, 0, 0});

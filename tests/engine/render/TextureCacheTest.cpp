@@ -76,6 +76,49 @@ TEST_F(TextureCacheTest, DynamicTextureSendsOnlyWhatChanged) {
     EXPECT_EQ(out.liveTextures(), live - 1) << "freed once its owner is gone";
 }
 
+// A deferred picture holds no pixels and reports its size until something reads it; the
+// first draw makes it, once, and a result of another size is uploaded at that size.
+TEST_F(TextureCacheTest, DeferredPictureIsMadeOnceByItsFirstDraw) {
+    int made = 0;
+    auto tex = std::make_shared<eng::DynamicTexture>();
+    tex->defer(64, 32, [&made] {
+        ++made;
+        return eng::Bitmap(64, 32, eng::Color::white());
+    });
+    EXPECT_EQ(tex->width(), 64);
+    EXPECT_EQ(tex->height(), 32);
+    engine.step();
+    EXPECT_EQ(made, 0) << "nothing has read it";
+
+    auto& canvas = scene().create("canvas").add<Canvas>();
+    canvas.tex = tex;
+    engine.step();
+    engine.step();
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(out.counters().texturesCreated, 1);
+    EXPECT_EQ(tex->bitmap().pixel(5, 5).a, 255);
+
+    // Deferred again at the same size: the new picture is sent over the old one.
+    out.updates.clear();
+    tex->defer(64, 32, [] { return eng::Bitmap(64, 32, eng::Color{1, 0, 0, 1}); });
+    engine.step();
+    EXPECT_EQ(out.updates, (std::vector<PixelRect>{{0, 0, 64, 32}}));
+    EXPECT_EQ(out.counters().texturesCreated, 1);
+
+    // Deferred again, to a picture that turns out smaller: a new texture of that size.
+    tex->defer(64, 32, [] { return eng::Bitmap(16, 8, eng::Color::white()); });
+    engine.step();
+    EXPECT_EQ(tex->width(), 16);
+    EXPECT_EQ(out.counters().texturesCreated, 2);
+
+    // A picture set before anyone read the deferred one replaces it: make never runs.
+    tex->defer(4, 4, [&made] { return ++made, eng::Bitmap(4, 4); });
+    tex->set(eng::Bitmap(8, 8));
+    engine.step();
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(tex->width(), 8);
+}
+
 TEST_F(TextureCacheTest, AtlasPagesUploadOnceAndAgainWhenChanged) {
     atlas.addBitmap("t/a", eng::Bitmap(16, 16, eng::Color::white()));
     scene().create("a").add<eng::SpriteRenderer>("t/a");

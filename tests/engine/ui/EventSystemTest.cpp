@@ -76,6 +76,26 @@ TEST_F(EventSystemTest, TheTopmostTargetGetsTheTap) {
          {50, 0}, "b"},
         {"a child graphic without handlers bubbles to its parent",
          [](EventSystemTest& t) { t.makeBox(*t.b, "icon", {0, 0}, {50, 50}); }, {100, 0}, "b"},
+        {"a graphic added under a branch that had none is found",
+         [](EventSystemTest& t) {
+             auto& holder = t.low->addChild("holder", eng::TransformKind::Rect);
+             auto& inner = holder.addChild("inner", eng::TransformKind::Rect);
+             t.record(t.makeBox(inner, "late", {50, 0}, {100, 100}));
+         },
+         {50, 0}, "late"},
+        {"a graphic moved under a branch that had none is found there",
+         [](EventSystemTest& t) {
+             auto& shelf = t.high->addChild("shelf", eng::TransformKind::Rect);
+             t.b->setParent(&shelf, false);
+         },
+         {50, 0}, "b"},
+        {"a branch whose graphic was destroyed is found again with a new one",
+         [](EventSystemTest& t) {
+             eng::destroy(*t.b->get<eng::Image>());
+             t.engine.step();
+             t.b->add<eng::Image>();
+         },
+         {50, 0}, "b"},
         {"an overlay canvas beats a world canvas of any order",
          [](EventSystemTest& t) {
              auto& w = t.makeCanvas("world", 100);

@@ -25,13 +25,10 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         AdsManager::resetStatics();
-        auto& net = scene().create("net");
-        sdk = &net.add<testsupport::FakeAdSdk>();
-        auto& mo = scene().create("AdmobAdsManager");
-        manager = &mo.add<AdmobAdsManager>();
-        manager->UseAppOpen = false;
-        manager->setSdk(*sdk, *sdk);
-        facade = &scene().create("AdsManager").add<AdsManager>();
+        auto ads = testsupport::FakeAdStack::build(scene());
+        sdk = ads.sdk;
+        manager = ads.manager;
+        facade = ads.facade;
         engine.step();
     }
     void TearDown() override {

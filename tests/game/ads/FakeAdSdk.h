@@ -8,7 +8,11 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "game/ads/AdNetworkSdk.h"
+#include "game/ads/AdmobAdsManager.h"
+#include "game/ads/AdsManager.h"
 
 namespace testsupport {
 
@@ -105,6 +109,24 @@ public:
     std::map<game::AdHandle, bool> bannerVisible;
     std::map<game::AdHandle, game::AdRequest> bannerRequests;
     std::map<game::AdHandle, game::BannerEvents> bannerEvents;
+};
+
+// The ad stack of the game over the scripted network, made in `scene`: the network, the
+// direct network's manager on it (app-open ads off) and the facade.
+struct FakeAdStack {
+    FakeAdSdk* sdk = nullptr;
+    game::AdmobAdsManager* manager = nullptr;
+    game::AdsManager* facade = nullptr;
+
+    static FakeAdStack build(eng::Scene& scene) {
+        FakeAdStack s;
+        s.sdk = &scene.create("net").add<FakeAdSdk>();
+        s.manager = &scene.create("AdmobAdsManager").add<game::AdmobAdsManager>();
+        s.manager->UseAppOpen = false;
+        s.manager->setSdk(*s.sdk, *s.sdk);
+        s.facade = &scene.create("AdsManager").add<game::AdsManager>();
+        return s;
+    }
 };
 
 }  // namespace testsupport

@@ -4,8 +4,6 @@
 // gone, and no pending-reward marker outlives its request.
 #include <gtest/gtest.h>
 
-#include <random>
-
 #include "FakeAdSdk.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -13,6 +11,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/core/GameManager.h"
 #include "support/GameTestFixture.h"
+#include "support/RandomInput.h"
 
 namespace {
 
@@ -27,15 +26,12 @@ protected:
         AdsManager::resetStatics();
         eng::SceneManager::registerScene("ads-a", [](eng::Scene&) {});
         eng::SceneManager::registerScene("ads-b", [](eng::Scene&) {});
-        auto& net = scene().create("net");
-        sdk = &net.add<testsupport::FakeAdSdk>();
-        auto& mo = scene().create("AdmobAdsManager");
-        manager = &mo.add<AdmobAdsManager>();
-        manager->UseAppOpen = false;
-        manager->setSdk(*sdk, *sdk);
-        auto& fo = scene().create("AdsManager");
-        facade = &fo.add<AdsManager>();
-        for (eng::GameObject* o : {&net, &fo}) engine.scenes().dontDestroyOnLoad(*o);
+        auto ads = testsupport::FakeAdStack::build(scene());
+        sdk = ads.sdk;
+        manager = ads.manager;
+        facade = ads.facade;
+        // The network and the facade outlive the screens that ask.
+        for (eng::GameObject* o : {&sdk->gameObject(), &facade->gameObject()}) engine.scenes().dontDestroyOnLoad(*o);
         engine.step();
         ASSERT_TRUE(AdmobAdsManager::isDeviceValidForAdmob);
     }
@@ -53,8 +49,8 @@ protected:
 struct Owner : eng::Component {};
 
 TEST_F(RewardPropertyTest, TenThousandRandomSequencesPayEachGrantedRewardExactlyOnce) {
-    std::mt19937 rng(20261224);
-    auto chance = [&](double p) { return std::uniform_real_distribution<double>(0, 1)(rng) < p; };
+    testsupport::RandomInput in(20261224);
+    auto chance = [&](double p) { return in.chance(p); };
     int totalPaid = 0, totalGranted = 0;
     for (int seq = 0; seq < 10000; ++seq) {
         // A fresh screen that asks: its owner component, or a marker of the game state.
@@ -85,9 +81,9 @@ TEST_F(RewardPropertyTest, TenThousandRandomSequencesPayEachGrantedRewardExactly
         bool shown = sdk->showing();
         game::AdShowEvents video = shown ? sdk->current : game::AdShowEvents{};
         int rewardsSent = 0;
-        int steps = 4 + static_cast<int>(rng() % 10);
+        int steps = 4 + static_cast<int>(in.next() % 10);
         for (int i = 0; i < steps; ++i) {
-            int what = static_cast<int>(rng() % 10);
+            int what = static_cast<int>(in.next() % 10);
             double now = eng::Time::unscaledTime();
             if (shown && what <= 2) {
                 // A reward report (possibly a duplicate, possibly after the close).

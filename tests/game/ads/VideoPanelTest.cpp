@@ -6,6 +6,7 @@
 #include "FakeAdSdk.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Prefs.h"
 #include "game/ads/AdmobAdsManager.h"
 #include "game/ads/AdsManager.h"
@@ -31,11 +32,9 @@ protected:
     // The hub of day 1 with a scripted network behind the facade, the pose button up.
     game::mainMenu_zavrel& openWithAds() {
         game::mainMenu_zavrel& m = open({.completed = 0, .customer = 0});
-        sdk = &scene().create("net").add<testsupport::FakeAdSdk>();
-        manager = &scene().create("AdmobAdsManager").add<game::AdmobAdsManager>();
-        manager->UseAppOpen = false;
-        manager->setSdk(*sdk, *sdk);
-        scene().create("AdsManager").add<AdsManager>();
+        auto ads = testsupport::FakeAdStack::build(scene());
+        sdk = ads.sdk;
+        manager = ads.manager;
         engine.step();
         return m;
     }
@@ -103,6 +102,41 @@ TEST_F(VideoPanelTest, NoThanksForgetsTheButtonAndAnUnlockIsKept) {
     game::mainMenu_zavrel& again = open({.completed = 0, .customer = 0});
     ASSERT_TRUE(waitFor([&] { return pressable(again.possesBtn); }));
     EXPECT_FALSE(find("videoLock")->activeInHierarchy());
+}
+
+// A badge pressed without a network, or a video asked for that no network has: a notice
+// says which, the button stays locked and waits for nothing, and the notice's OK hides it.
+TEST_F(VideoPanelTest, NoInternetOrNoVideoIsSaidAndLeavesTheButtonLocked) {
+    struct Case {
+        const char* what;
+        bool online;
+        const char* notice;
+    };
+    for (Case c : {Case{"offline", false, "no_internet"}, Case{"no video anywhere", true, "no_video"}}) {
+        SCOPED_TRACE(c.what);
+        game::mainMenu_zavrel& m = openWithAds();
+        ASSERT_TRUE(waitFor([&] { return shown(m.possesBtn); }));
+        eng::Device::setReachable(c.online);
+        tap(*find("videoLock"));
+        run(0.6f);
+        if (c.online) ASSERT_TRUE(tapNamed("watchBtn"));  // nothing is loaded
+        run(0.6f);
+        eng::GameObject* notice = find(c.notice);
+        ASSERT_TRUE(notice);
+        EXPECT_TRUE(notice->activeInHierarchy());
+        for (const char* other : {"no_internet", "no_video"})
+            if (std::string(other) != c.notice) EXPECT_FALSE(find(other)->activeInHierarchy()) << other;
+        EXPECT_FALSE(find("VidePanal")->activeInHierarchy());
+        EXPECT_FALSE(game::WatchVideo::callBackObject);
+        EXPECT_EQ(sdk->shows, 0);
+        eng::GameObject* ok = notice->find("card/okBtn");
+        ASSERT_TRUE(ok);
+        tap(*ok);
+        EXPECT_FALSE(notice->activeInHierarchy());
+        EXPECT_EQ(pref("possesBtn"), 0);
+        EXPECT_TRUE(find("videoLock")->activeInHierarchy());
+        eng::Device::setReachable(true);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -250,7 +251,10 @@ TEST_F(EmojiPuzzle, RelinkingBreaksTheOldLink) {
 
 TEST_F(EmojiPuzzle, SolvedLevelPaysOnceAndCountsTowardTheNext) {
     auto& level = open(3);
+    auto linkSounds = [] { return eng::AudioDevice::playCount("pop") + eng::AudioDevice::playCount("sparkle"); };
+    const int soundsBefore = linkSounds();
     for (int i = 0; i < 3; ++i) drag(level.leftGridItems[static_cast<size_t>(i)]->gameObject(), right(level, level.leftGridItems[static_cast<size_t>(i)]->serialNumber)->gameObject());
+    EXPECT_EQ(linkSounds(), soundsBefore + 6) << "each press on a cell and each link made is heard";
     run(0.5f);
     EXPECT_EQ(Prefs::getInt(keys::emojiPuzzleLevel), 1);
     EXPECT_EQ(coins(), 15);

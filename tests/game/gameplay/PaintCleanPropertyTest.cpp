@@ -2,68 +2,56 @@
 // mix of colour taps, pen drags that wander off the part, pauses and early releases, a player
 // who then paints each step, sprays and wipes can always press Next and reach the level
 // complete screen, without Restart. Every level, several seeds.
-#include <random>
-#include <sstream>
-
 #include "engine/platform/Prefs.h"
-#include "game/levels/LevelCatalog.h"
-#include "game/support/AuthoredLevels.h"
 #include "gameplay/GameplayDriver.h"
+#include "support/AuthoredLevels.h"
+#include "support/RandomInput.h"
 
 namespace {
 
 using testsupport::GameplayTest;
 using testsupport::LevelCase;
+using testsupport::RandomInput;
 
 class PaintCleanProperty : public GameplayTest {
 protected:
-    void choose(LevelCase c) {
-        game::GameManager::currentLevel = c.folder == game::LevelFolder::Main ? c.index : 0;
-        game::GameManager::isFlagsLevel = c.folder == game::LevelFolder::Flags;
-        game::GameManager::flagsLevel_index = game::GameManager::isFlagsLevel ? c.index : -1;
-        game::GameManager::isSmallLevelStart = c.folder == game::LevelFolder::Small;
-        game::GameManager::smallLevel_levelIndex = game::GameManager::isSmallLevelStart ? c.index : -1;
-    }
-
     // A drag of `tool` from where it rests over a few random points, let go early or late.
-    void wander(game::draggableScript& tool, std::mt19937& rng, std::ostringstream& log) {
-        std::uniform_real_distribution<float> u(0, 1);
+    void wander(game::draggableScript& tool, RandomInput& in) {
         const eng::Vec2 start = at(tool.gameObject());
         down(start);
-        const int points = std::uniform_int_distribution<int>(1, 5)(rng);
-        log << " drag" << points;
+        const int points = in.between(1, 5);
+        in.log << " drag" << points;
         for (int i = 0; i < points; ++i) {
-            eng::Vec2 to{-500 + u(rng) * 1000, -1000 + u(rng) * 2000};
+            const eng::Vec2 to = in.pointWithin(500, 1000);
             for (int k = 1; k <= 4; ++k) move(start + (to - start) * (k / 4.0f));
-            frames(std::uniform_int_distribution<int>(0, 20)(rng));
+            frames(in.between(0, 20));
         }
         up(at(tool.gameObject()));
     }
 
     // One random gesture while a colour step runs.
-    void paintingGesture(std::mt19937& rng, std::ostringstream& log) {
-        std::uniform_real_distribution<float> u(0, 1);
-        switch (std::uniform_int_distribution<int>(0, 3)(rng)) {
+    void paintingGesture(RandomInput& in) {
+        switch (in.between(0, 3)) {
             case 0: {  // a tap on any colour button, the rewarded one too
-                const int i = std::uniform_int_distribution<int>(0, static_cast<int>(gs().colorBtns.size()) - 1)(rng);
-                log << " colour" << i;
+                const int i = in.between(0, static_cast<int>(gs().colorBtns.size()) - 1);
+                in.log << " colour" << i;
                 if (gs().colorBtns[i]->gameObject().activeInHierarchy()) tap(gs().colorBtns[i]->gameObject());
                 break;
             }
             case 1:
-                if (gs().paintingPen->gameObject().activeInHierarchy()) wander(*gs().paintingPen, rng, log);
+                if (gs().paintingPen->gameObject().activeInHierarchy()) wander(*gs().paintingPen, in);
                 break;
             case 2: {  // a pause
-                const float s = u(rng) * 1.2f;
-                log << " pause" << s;
+                const float s = in.unit() * 1.2f;
+                in.log << " pause" << s;
                 frames(static_cast<int>(s * 60));
                 break;
             }
             default: {  // a stray tap on the skin or beside it (buttons that open panels are left alone)
-                const eng::Vec2 p{-500 + u(rng) * 1000, -1000 + u(rng) * 2000};
+                const eng::Vec2 p = in.pointWithin(500, 1000);
                 const auto hit = events->raycast(p);
                 if (hit.ui && hit.object != gs().colorsPanel.get()) break;
-                log << " stray" << p.x << "," << p.y;
+                in.log << " stray" << p.x << "," << p.y;
                 down(p);
                 up(p);
                 break;
@@ -109,50 +97,48 @@ TEST_F(PaintCleanProperty, RandomColouringAndCleaningInputNeverLeavesALevelThatC
     constexpr int kSeeds = 3;
     for (const LevelCase& c : levels) {
         for (int seed = 0; seed < kSeeds; ++seed) {
-            std::mt19937 rng(static_cast<unsigned>(seed * 104729 + c.index * 17 + static_cast<int>(c.folder)));
+            RandomInput in(c, seed, 104729, 17);
             eng::Prefs::setInt("topLevelNumber", seed == 0 ? 0 : 1);  // first-day hints on one run
-            choose(c);
+            testsupport::chooseLevel(c);
             loadScene();
-            std::ostringstream log;
-            log << game::LevelCatalog::folderName(c.folder) << "/" << c.index << " seed " << seed << ":";
             // Levels that start with removal or run the complicated order are played elsewhere.
             if (mgr().isFirstTattoClean || mgr().complicatedLevel) break;
             sketchEverything();
 
             for (size_t step = 0; step < lv().myPainting.size(); ++step) {
-                ASSERT_TRUE(until([&] { return gs().colorsPanel->activeInHierarchy(); }, 8)) << log.str();
+                ASSERT_TRUE(until([&] { return gs().colorsPanel->activeInHierarchy(); }, 8)) << in.story();
                 frames(40);
-                const int gestures = std::uniform_int_distribution<int>(2, 8)(rng);
-                for (int i = 0; i < gestures && !gs().nextBtn_painting->activeSelf(); ++i) paintingGesture(rng, log);
+                const int gestures = in.between(2, 8);
+                for (int i = 0; i < gestures && !gs().nextBtn_painting->activeSelf(); ++i) paintingGesture(in);
                 // A patient player picks the plain colour (again) and paints the step.
                 if (gs().colorBtns[0]->gameObject().activeInHierarchy()) tap(gs().colorBtns[0]->gameObject());
                 if (!gs().nextBtn_painting->activeSelf()) paintRemaining(step);
-                ASSERT_TRUE(gs().nextBtn_painting->activeSelf()) << log.str() << " -> step " << step << " has no Next";
+                ASSERT_TRUE(gs().nextBtn_painting->activeSelf()) << in.story() << " -> step " << step << " has no Next";
                 tap(*gs().nextBtn_painting);
                 ASSERT_TRUE(until([&] { return !gs().nextBtn_painting->activeSelf(); }, 2))
-                    << log.str() << " -> step " << step << "'s Next takes no tap";
+                    << in.story() << " -> step " << step << "'s Next takes no tap";
                 frames(5);
             }
             if (!mgr().isSoapPartCleaning || lv().myPainting.empty()) {  // the level ends here
-                EXPECT_TRUE(until([&] { return finished(); }, 5)) << log.str() << " -> no level complete screen";
+                EXPECT_TRUE(until([&] { return finished(); }, 5)) << in.story() << " -> no level complete screen";
                 continue;
             }
 
-            ASSERT_TRUE(until([&] { return gs().soapSpray->isStartPainting; }, 8)) << log.str() << " -> no spray";
-            for (int i = std::uniform_int_distribution<int>(0, 3)(rng); i > 0; --i) wander(*gs().soapSpray, rng, log);
+            ASSERT_TRUE(until([&] { return gs().soapSpray->isStartPainting; }, 8)) << in.story() << " -> no spray";
+            for (int i = in.between(0, 3); i > 0; --i) wander(*gs().soapSpray, in);
             scrubUntilNext(*gs().soapSpray, lv().soapColliders, *gs().nextBtn_spray, {-40, 40});
-            ASSERT_TRUE(gs().nextBtn_spray->activeSelf()) << log.str() << " -> the spray's Next never shows";
-            frames(std::uniform_int_distribution<int>(0, 60)(rng));
+            ASSERT_TRUE(gs().nextBtn_spray->activeSelf()) << in.story() << " -> the spray's Next never shows";
+            frames(in.between(0, 60));
             tap(*gs().nextBtn_spray);
-            ASSERT_FALSE(gs().nextBtn_spray->activeSelf()) << log.str() << " -> the spray's Next takes no tap";
+            ASSERT_FALSE(gs().nextBtn_spray->activeSelf()) << in.story() << " -> the spray's Next takes no tap";
 
-            ASSERT_TRUE(until([&] { return gs().foam_spunch->isStartPainting; }, 8)) << log.str() << " -> no sponge";
-            for (int i = std::uniform_int_distribution<int>(0, 3)(rng); i > 0; --i) wander(*gs().foam_spunch, rng, log);
+            ASSERT_TRUE(until([&] { return gs().foam_spunch->isStartPainting; }, 8)) << in.story() << " -> no sponge";
+            for (int i = in.between(0, 3); i > 0; --i) wander(*gs().foam_spunch, in);
             scrubUntilNext(*gs().foam_spunch, lv().spunchColliders, *gs().nextBtn_spunch, {0, 0});
-            ASSERT_TRUE(gs().nextBtn_spunch->activeSelf()) << log.str() << " -> the sponge's Next never shows";
-            frames(std::uniform_int_distribution<int>(0, 60)(rng));
+            ASSERT_TRUE(gs().nextBtn_spunch->activeSelf()) << in.story() << " -> the sponge's Next never shows";
+            frames(in.between(0, 60));
             tap(*gs().nextBtn_spunch);
-            EXPECT_TRUE(until([&] { return finished(); }, 5)) << log.str() << " -> the sponge's Next takes no tap";
+            EXPECT_TRUE(until([&] { return finished(); }, 5)) << in.story() << " -> the sponge's Next takes no tap";
         }
     }
 }

@@ -87,4 +87,32 @@ TEST(PaintCanvasTest, QueuedStampsEndLikeStampsDrawnAtOnce) {
     EXPECT_EQ(queued.texture().bitmap().rgba, eager.texture().bitmap().rgba);
 }
 
+// Artwork handed over as a drawing function is drawn only when a revealing stamp needs it,
+// and reveals exactly what the same picture handed over up front does; stamps queued before
+// the artwork changes keep showing the artwork they were made with.
+TEST(PaintCanvasTest, ArtworkDrawnOnDemandRevealsLikeArtworkGivenUpFront) {
+    game::Polygon sq;
+    sq.outer = {{-30, -30}, {30, -30}, {30, 30}, {-30, 30}};
+    game::PaintCanvas lazy({sq}, 2), eager({sq}, 2);
+    const int w = eager.texture().width(), h = eager.texture().height();
+    const eng::Bitmap blue(w, h, eng::Color{0, 0, 1, 0.8f}), green(w, h, eng::Color{0, 1, 0, 1});
+    int drawn = 0;
+    lazy.setArt([&] { return ++drawn, blue; });
+    eager.setArt(blue);
+    for (game::PaintCanvas* c : {&lazy, &eager}) c->stamp({-10, 0}, 6, {1, 0, 0, 1});
+    EXPECT_EQ(lazy.paintAt({-10, 0}), eager.paintAt({-10, 0}));
+    EXPECT_EQ(drawn, 0) << "plain paint needs no artwork";
+
+    for (game::PaintCanvas* c : {&lazy, &eager}) c->stamp({8, 4}, 9, {1, 1, 1, 1}, true);
+    lazy.setArt([&] { return ++drawn, green; });
+    eager.setArt(green);
+    for (game::PaintCanvas* c : {&lazy, &eager}) c->stamp({-8, -12}, 5, {1, 1, 1, 1}, true);
+    lazy.texture().prepare();
+    eager.texture().prepare();
+    EXPECT_EQ(drawn, 2);
+    EXPECT_EQ(lazy.texture().bitmap().rgba, eager.texture().bitmap().rgba);
+    EXPECT_EQ(lazy.texture().bitmap().pixel(w / 2 + 16, h / 2 - 8), (eng::Pixel{0, 0, 255, 204}))
+        << "the first reveal shows the first artwork";
+}
+
 }  // namespace

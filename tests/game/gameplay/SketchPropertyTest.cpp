@@ -3,13 +3,11 @@
 // the button, a player who then holds each path to its end and lets go finishes the sketch,
 // without Restart. Every level, many seeds.
 #include <algorithm>
-#include <random>
-#include <sstream>
 
 #include "engine/spline/SplineFollower.h"
-#include "game/levels/LevelCatalog.h"
 #include "gameplay/GameplayDriver.h"
-#include "game/support/AuthoredLevels.h"
+#include "support/AuthoredLevels.h"
+#include "support/RandomInput.h"
 
 namespace {
 
@@ -50,16 +48,10 @@ private:
 };
 
 using testsupport::LevelCase;
+using testsupport::RandomInput;
 
 class SketchProperty : public GameplayTest {
 protected:
-    void choose(LevelCase c) {
-        game::GameManager::currentLevel = c.folder == game::LevelFolder::Main ? c.index : 0;
-        game::GameManager::isFlagsLevel = c.folder == game::LevelFolder::Flags;
-        game::GameManager::flagsLevel_index = game::GameManager::isFlagsLevel ? c.index : -1;
-        game::GameManager::isSmallLevelStart = c.folder == game::LevelFolder::Small;
-        game::GameManager::smallLevel_levelIndex = game::GameManager::isSmallLevelStart ? c.index : -1;
-    }
     bool sketchDone() { return gs().mySplineIndex >= static_cast<int>(lv().mySplines.size()); }
     void hold(eng::Vec2 p, float seconds) {
         down(p);
@@ -67,13 +59,13 @@ protected:
     }
 
     // One random gesture on (or leaving) the sketch button; the log names it.
-    void randomGesture(std::mt19937& rng, std::ostringstream& log) {
+    void randomGesture(RandomInput& in) {
         const eng::Vec2 btn = at(*gs().drawSketchBtn);
-        std::uniform_real_distribution<float> u(0, 1);
-        const int kind = std::uniform_int_distribution<int>(0, 6)(rng);
+        std::ostringstream& log = in.log;
+        const int kind = in.between(0, 6);
         switch (kind) {
             case 0: {  // a hold of any length, released on the button
-                float s = 0.02f + u(rng) * 3.0f;
+                float s = 0.02f + in.unit() * 3.0f;
                 log << " hold" << s;
                 hold(btn, s);
                 up(btn);
@@ -83,14 +75,14 @@ protected:
                 log << " double";
                 down(btn);
                 up(btn);
-                frames(std::uniform_int_distribution<int>(1, 8)(rng));
+                frames(in.between(1, 8));
                 down(btn);
                 up(btn);
                 break;
             }
             case 2: {  // a hold that slides off the button and lets go elsewhere
-                float s = 0.1f + u(rng) * 2.0f;
-                eng::Vec2 away{-400 + u(rng) * 800, -900 + u(rng) * 1800};
+                float s = 0.1f + in.unit() * 2.0f;
+                eng::Vec2 away = in.pointWithin(400, 900);
                 log << " slide" << s << "@" << away.x << "," << away.y;
                 hold(btn, s);
                 for (int k = 1; k <= 6; ++k) move(btn + (away - btn) * (k / 6.0f));
@@ -98,7 +90,7 @@ protected:
                 break;
             }
             case 3: {  // a pause
-                float s = u(rng) * 1.5f;
+                float s = in.unit() * 1.5f;
                 log << " pause" << s;
                 frames(static_cast<int>(s * 60));
                 break;
@@ -108,7 +100,7 @@ protected:
                 down(btn);
                 auto* f = gs().DrawingPen->get<eng::SplineFollower>();
                 until([&] { return f->atEnd(); }, 8);
-                frames(std::uniform_int_distribution<int>(0, 90)(rng));
+                frames(in.between(0, 90));
                 up(btn);
                 break;
             }
@@ -136,41 +128,39 @@ TEST_F(SketchProperty, RandomHoldsNeverLeaveASketchThatCannotBeFinished) {
     constexpr int kSeeds = 12;
     for (const LevelCase& c : levels) {
         for (int seed = 0; seed < kSeeds; ++seed) {
-            std::mt19937 rng(static_cast<unsigned>(seed * 7919 + c.index * 31 + static_cast<int>(c.folder)));
+            RandomInput in(c, seed, 7919, 31);
             eng::Prefs::setInt("topLevelNumber", seed % 3 == 0 ? 0 : 1);  // first-day hints on some runs
-            choose(c);
+            testsupport::chooseLevel(c);
             loadScene();
             auto& watch = scene().create("pathWatch").add<PathWatch>();
-            std::ostringstream log;
-            log << game::LevelCatalog::folderName(c.folder) << "/" << c.index << " seed " << seed << ":";
             // A level that starts with removing an old tattoo sketches after that stage.
             // A level without paths goes straight to colouring.
             if (mgr().isFirstTattoClean || mgr().complicatedLevel || lv().mySplines.empty()) break;
-            ASSERT_TRUE(until([&] { return sketchReady(); })) << log.str();
-            const int gestures = std::uniform_int_distribution<int>(3, 14)(rng);
-            for (int i = 0; i < gestures && !sketchDone(); ++i) randomGesture(rng, log);
+            ASSERT_TRUE(until([&] { return sketchReady(); })) << in.story();
+            const int gestures = in.between(3, 14);
+            for (int i = 0; i < gestures && !sketchDone(); ++i) randomGesture(in);
 
             // A patient player now finishes each path: wait for the button, hold to the
             // path's end, let go.
             for (int guard = 0; guard < 40 && !sketchDone(); ++guard) {
                 ASSERT_TRUE(until([&] { return sketchReady() || sketchDone(); }, 8))
-                    << log.str() << " -> the sketch button never came back (spline " << gs().mySplineIndex
+                    << in.story() << " -> the sketch button never came back (spline " << gs().mySplineIndex
                     << ", path " << gs().splineIndex << ")";
                 if (sketchDone()) break;
                 down(at(*gs().drawSketchBtn));
                 auto* f = gs().DrawingPen->get<eng::SplineFollower>();
                 ASSERT_TRUE(until([&] { return f->atEnd() || gs().drawingPenScriptOBJ->isInTriggerRange; }, 30))
-                    << log.str() << " -> the held pen does not move (spline " << gs().mySplineIndex << ", path "
+                    << in.story() << " -> the held pen does not move (spline " << gs().mySplineIndex << ", path "
                     << gs().splineIndex << ")";
                 frames(3);
                 up(at(*gs().drawSketchBtn));
                 frames(2);
             }
-            ASSERT_TRUE(sketchDone()) << log.str() << " -> not finished";
-            EXPECT_EQ(watch.skips, 0) << log.str() << " ->" << watch.where;
+            ASSERT_TRUE(sketchDone()) << in.story() << " -> not finished";
+            EXPECT_EQ(watch.skips, 0) << in.story() << " ->" << watch.where;
             // The colouring (or the level's end) follows.
             ASSERT_TRUE(until([&] { return gs().colorsPanel->activeInHierarchy() || gs().levelCompleteScreen->activeInHierarchy() || !lv().myPainting.empty(); }, 5))
-                << log.str();
+                << in.story();
         }
     }
 }

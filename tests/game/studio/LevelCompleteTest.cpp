@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,11 +13,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Input.h"
 #include "engine/platform/Prefs.h"
 #include "engine/tween/Animator.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RewardFly.h"
 #include "engine/ui/Text.h"
@@ -32,7 +29,7 @@
 #include "game/gameplay/GameplayScript.h"
 #include "game/studio/MultiplierMeter.h"
 #include "game/studio/levelCompleteScreen.h"
-#include "support/GameTestFixture.h"
+#include "support/HeadlessGame.h"
 
 namespace {
 
@@ -50,23 +47,16 @@ public:
     void HideBigBannnerAll() override { calls.push_back("hideBigBanner"); }
 };
 
-class LevelCompleteTest : public testsupport::GameTest {
+class LevelCompleteTest : public testsupport::HeadlessGameTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        input = std::make_unique<eng::Input>();
-        events = std::make_unique<eng::EventSystem>();
-        content::registerAll();
+        HeadlessGameTest::SetUp();
         // The studio itself is not under test: an empty stand-in shows that we got there.
         eng::SceneManager::registerScene(game::scenes::Hub, [](eng::Scene&) {});
-        engine.scenes().onSceneLoaded([this](const std::string& n) { loaded.push_back(n); });
-        game::FirebaseInitialize::clearRecorded();
     }
     void TearDown() override {
-        events.reset();
-        input.reset();
         content::registerAll();
-        GameTest::TearDown();
+        HeadlessGameTest::TearDown();
     }
 
     // The drawing scene of day topLevel + 1, with its level complete screen just shown.
@@ -101,20 +91,8 @@ protected:
         return g->interactable() && g->blocksRaycasts() && g->alpha() >= 1;
     }
     bool inHub() const { return !loaded.empty() && loaded.back() == game::scenes::Hub; }
-    void tap(eng::GameObject& o) {
-        eng::Vec3 c[4];
-        o.rect().worldCorners(c);
-        eng::Vec2 p{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-        input->injectPointer(0, eng::PointerPhase::Down, p);
-        engine.step();
-        input->injectPointer(0, eng::PointerPhase::Up, p);
-        engine.step();
-    }
     void waitForMeter() { ASSERT_GT(when([&] { return meterTakesInput(); }), 0) << "the meter never took input"; }
 
-    std::unique_ptr<eng::Input> input;
-    std::unique_ptr<eng::EventSystem> events;
-    std::vector<std::string> loaded;
     double opened = 0;
 };
 
@@ -300,7 +278,16 @@ TEST_F(LevelCompleteTest, DecliningOnTheFirstDayShowsTheGiftPanelThenTheStudio) 
     runTo(since() + 0.6);
     EXPECT_NEAR(box->rect().anchoredPosition().x, 0, 0.5f);
     EXPECT_FALSE(inHub());
-    tap(*panel->findDeep("tapToContinue"));
+    // The box is opened before the way on shows.
+    eng::GameObject* next = panel->findDeep("tapToContinue");
+    ASSERT_NE(next, nullptr);
+    EXPECT_FALSE(next->activeSelf());
+    tap(*panel->findDeep("tapToOpenBtn"));
+    EXPECT_FALSE(box->activeSelf());
+    EXPECT_TRUE(panel->findDeep("chestBox")->activeSelf());
+    runTo(since() + 3.05);
+    ASSERT_TRUE(next->activeSelf());
+    tap(*next);
     engine.step();
     EXPECT_TRUE(inHub());
     EXPECT_EQ(wallet(), 200);
