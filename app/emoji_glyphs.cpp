@@ -1,5 +1,7 @@
 #include "emoji_glyphs.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -22,22 +24,9 @@ std::string readFile(const std::filesystem::path& p) {
     return s.str();
 }
 
-// A square picture with the glyph centred and fitted inside.
-eng::Bitmap squareGlyph(eng::FontLibrary& fonts, const std::string& text, int size) {
-    eng::Bitmap out(size, size);
-    eng::Bitmap g = fonts.renderEmoji(text, size);
-    if (g.empty()) return {};
-    if (g.width > size || g.height > size) {
-        float k = static_cast<float>(size) / static_cast<float>(std::max(g.width, g.height));
-        g = g.scaled(std::max(1, static_cast<int>(g.width * k)), std::max(1, static_cast<int>(g.height * k)));
-    }
-    out.blend(g, (size - g.width) / 2, (size - g.height) / 2);
-    return out;
-}
-
 }  // namespace
 
-EmojiBakeResult bakeEmojiGlyphs(const std::string& assetDir, const std::string& cacheDir) {
+EmojiBakeResult bakeEmojiGlyphs(const std::string& assetDir, const std::string& cacheDir, float shrink) {
     namespace fs = std::filesystem;
     EmojiBakeResult result;
     std::string listText = readFile(fs::path(assetDir) / "emoji" / "emoji.json");
@@ -52,7 +41,9 @@ EmojiBakeResult bakeEmojiGlyphs(const std::string& assetDir, const std::string& 
 
     const fs::path sheetPath = fs::path(cacheDir) / "emoji_glyphs.png";
     const fs::path indexPath = fs::path(cacheDir) / "emoji_glyphs.json";
-    const std::string source = std::to_string(std::hash<std::string>{}(listText));
+    // The sheet's layout is part of its key: a sheet of another layout is baked again.
+    const std::string source = std::to_string(std::hash<std::string>{}(listText)) + "-strike" +
+                               (shrink < 1 ? "-" + std::to_string(static_cast<int>(shrink * 1000)) : "");
     if (fs::exists(sheetPath)) {
         nlohmann::json old = nlohmann::json::parse(readFile(indexPath), nullptr, false);
         if (!old.is_discarded() && old.is_object() && old.value("source", std::string{}) == source) {
@@ -67,26 +58,40 @@ EmojiBakeResult bakeEmojiGlyphs(const std::string& assetDir, const std::string& 
         std::fprintf(stderr, "asset-baker: the colour emoji font is missing; no emoji pictures baked\n");
         return result;
     }
-    const int size = catalog.glyphSize();
-    const int perRow = 10;
+    // Each emoji is kept as the font draws it, at its strike size: the game scales it to
+    // the glyph size itself (FontLibrary::emojiSquare), as the font would have, so the
+    // sheet holds no enlarged pixels.
     const int count = static_cast<int>(catalog.emojis().size());
+    std::vector<eng::Bitmap> strikes(static_cast<size_t>(count));
+    int cellW = 1, cellH = 1;
+    for (int i = 0; i < count; ++i) {
+        const game::EmojiInfo& e = catalog.emojis()[static_cast<size_t>(i)];
+        eng::Bitmap g = fonts.renderEmojiAtStrike(e.character);
+        if (shrink < 1 && !g.empty())
+            g = g.scaled(std::max(1, static_cast<int>(std::lround(g.width * shrink))),
+                         std::max(1, static_cast<int>(std::lround(g.height * shrink))));
+        strikes[static_cast<size_t>(i)] = std::move(g);
+        cellW = std::max(cellW, strikes[static_cast<size_t>(i)].width);
+        cellH = std::max(cellH, strikes[static_cast<size_t>(i)].height);
+    }
+    const int perRow = 10;
     const int rows = (count + perRow - 1) / perRow;
-    eng::Bitmap sheet(perRow * size, rows * size);
+    eng::Bitmap sheet(perRow * cellW, std::max(rows, 1) * cellH);
     nlohmann::json index;
     index["source"] = source;
-    index["size"] = size;
+    index["size"] = catalog.glyphSize();
     index["glyphs"] = nlohmann::json::object();
     for (int i = 0; i < count; ++i) {
         const game::EmojiInfo& e = catalog.emojis()[static_cast<size_t>(i)];
-        eng::Bitmap g = squareGlyph(fonts, e.character, size);
+        const eng::Bitmap& g = strikes[static_cast<size_t>(i)];
         if (g.empty()) {
             ++result.missing;
             std::fprintf(stderr, "asset-baker: the font cannot draw emoji %d (%s)\n", e.number, e.name.c_str());
             continue;
         }
-        int x = (i % perRow) * size, y = (i / perRow) * size;
+        int x = (i % perRow) * cellW, y = (i / perRow) * cellH;
         sheet.blit(g, x, y);
-        index["glyphs"][std::to_string(e.number)] = {x, y};
+        index["glyphs"][std::to_string(e.number)] = {x, y, g.width, g.height};
         ++result.glyphs;
     }
     std::error_code ec;

@@ -16,6 +16,8 @@ struct EmojiBakeResult {
 // Reads <assetDir>/emoji/emoji.json and writes <cacheDir>/emoji_glyphs.png and
 // emoji_glyphs.json. Without the list or the font it logs, writes nothing and succeeds,
 // so a machine without the font still builds (the game then draws stand-ins).
-EmojiBakeResult bakeEmojiGlyphs(const std::string& assetDir, const std::string& cacheDir);
+// `shrink` (at most 1) scales the pictures below the font's strike size, for bundles whose
+// screens are small.
+EmojiBakeResult bakeEmojiGlyphs(const std::string& assetDir, const std::string& cacheDir, float shrink = 1);
 
 }  // namespace app

@@ -3,7 +3,9 @@
 # TS_WEB_STAGE is the data folder scripts/web-stage.sh filled from a desktop build.
 set(TS_WEB_OUT "${CMAKE_SOURCE_DIR}/build/web" CACHE PATH "folder of the files a browser loads")
 set(TS_WEB_STAGE "${CMAKE_BINARY_DIR}/stage" CACHE PATH "data staged by scripts/web-stage.sh")
-set(TS_WEB_FONTS /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
+# The text faces, cut to the characters the game writes by scripts/web-stage.sh, go where
+# FontLibrary looks for them.
+set(TS_WEB_FONTS DejaVuSans DejaVuSans-Bold)
 
 set(TS_WEB_LINK
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sMAXIMUM_MEMORY=2147483648
@@ -13,8 +15,9 @@ set(TS_WEB_LINK
   -sEXPORTED_FUNCTIONS=_main,_ts_back -sEXPORTED_RUNTIME_METHODS=ccall
   "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/web/shell.html" "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/pre.js"
   "SHELL:--preload-file ${TS_WEB_STAGE}@/share/tattoo-studio")
-foreach(font ${TS_WEB_FONTS})
-  list(APPEND TS_WEB_LINK "SHELL:--preload-file ${font}@${font}")
+foreach(face ${TS_WEB_FONTS})
+  list(APPEND TS_WEB_LINK
+    "SHELL:--preload-file ${TS_WEB_STAGE}.fonts/${face}.ttf@/usr/share/fonts/truetype/dejavu/${face}.ttf")
 endforeach()
 target_link_options(tattoo-studio PRIVATE ${TS_WEB_LINK})
 set_target_properties(tattoo-studio PROPERTIES OUTPUT_NAME index SUFFIX ".html"

@@ -9,7 +9,7 @@ export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 jobs="${JOBS:-$(nproc)}"
 
 prefix="$(scripts/build-web-deps.sh)"
-cmake --build build/release -j "$jobs" --target assets picture-bake >/dev/null
+cmake --build build/release -j "$jobs" --target assets asset-baker picture-bake >/dev/null
 scripts/web-stage.sh build/release build/web-build/stage
 emcmake cmake -S . -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTS_WEB_DEPS="$prefix" \
   -DTS_WEB_OUT="$root/build/web" -DTS_WEB_STAGE="$root/build/web-build/stage" >build/web-build.log 2>&1 \

@@ -32,6 +32,7 @@ std::string usage() {
            "  --seed S              seed of the game's random generator\n"
            "  --screenshots DIR     write PNGs at each scene load and every --shot-every seconds\n"
            "  --shot-every S        seconds between screenshots (default 1)\n"
+           "  --shot-size WxH       screenshot size (default 540x960; 1080x1920 shows the full-size art)\n"
            "  --log-scenes          print 'scene: <name>' for every loaded scene\n"
            "  --scene NAME          start in scene NAME instead of \"Splash\" (e.g. CutScene)\n"
            "  --first-frame         quit right after the first frame is drawn (presented, with a window)\n"
@@ -87,6 +88,17 @@ ParseResult parseCommandLine(int argc, char** argv) {
             if (!value(v)) return r;
             if (!parseDouble(v, d) || d <= 0) { r.error = "bad --shot-every value: " + v; return r; }
             o.shotEvery = d;
+        } else if (a == "--shot-size") {
+            long long w = 0, h = 0;
+            if (!value(v)) return r;
+            size_t x = v.find('x');
+            if (x == std::string::npos || !parseInt(v.substr(0, x), w) || !parseInt(v.substr(x + 1), h) || w < 16 ||
+                h < 16 || w > 4096 || h > 4096) {
+                r.error = "bad --shot-size value: " + v + " (want WxH, 16 to 4096 each)";
+                return r;
+            }
+            o.shotWidth = static_cast<int>(w);
+            o.shotHeight = static_cast<int>(h);
         } else if (a == "--profile") {
             if (!value(o.profile)) return r;
         } else if (a == "--scene") {

@@ -15,6 +15,7 @@ struct Options {
     std::optional<unsigned long long> seed;
     std::string screenshots;            // folder for PNGs; empty = none
     double shotEvery = 1.0;
+    int shotWidth = 540, shotHeight = 960;  // --shot-size WxH
     bool logScenes = false;
     std::string startScene;             // first scene; empty = "Splash"
     bool dumpPrefs = false;

@@ -59,7 +59,8 @@ bool parseWholeInt(const std::string& s, int& out) {
 // Screenshots: one shortly after each scene load, then every `every` seconds of game time.
 class ShotTaker {
 public:
-    ShotTaker(std::string dir, double every) : dir_(std::move(dir)), every_(every) {
+    ShotTaker(std::string dir, double every, int width, int height)
+        : dir_(std::move(dir)), every_(every), width_(width), height_(height) {
         std::error_code ec;
         std::filesystem::create_directories(dir_, ec);
         if (ec) eng::Log::error("cannot create the screenshot folder " + dir_ + ": " + ec.message());
@@ -89,10 +90,11 @@ private:
         std::string safe = scene_;
         for (char& c : safe)
             if (c == ' ' || c == '/') c = '_';
-        eng::Screenshot::save(dir_ + "/" + name + safe + "_" + what + ".png");
+        eng::Screenshot::save(dir_ + "/" + name + safe + "_" + what + ".png", width_, height_);
     }
     std::string dir_;
     double every_;
+    int width_, height_;
     std::string scene_ = "start";
     double loadShotAt_ = -1;
     double next_ = 0;
@@ -214,7 +216,14 @@ int runGame(const Options& o) {
     // Values a locked save could not take yet are written as soon as it can.
     s.engine->addHook(eng::Phase::EndOfFrame, [] { eng::Prefs::store().retryPending(); });
 
-    s.atlas = eng::AtlasCache::open(eng::DataPaths::get().assets, eng::DataPaths::get().assetCache);
+    // The shipped pages are half size; a larger window gets full-size copies drawn from the
+    // art once and kept in the user's cache (a browser draws no SVG and enlarges instead).
+    eng::SharpPages sharp;
+#ifdef __EMSCRIPTEN__
+    sharp.draw = false;
+#endif
+    if (std::string cache = eng::DataPaths::userCache(); !cache.empty()) sharp.folder = cache + "/atlas";
+    s.atlas = eng::AtlasCache::open(eng::DataPaths::get().assets, eng::DataPaths::get().assetCache, sharp);
 
     s.input = std::make_unique<eng::Input>();
     bool headless = o.headless;
@@ -240,7 +249,7 @@ int runGame(const Options& o) {
         return 2;
     }
 
-    if (!s.o.screenshots.empty()) s.shots = std::make_unique<ShotTaker>(s.o.screenshots, s.o.shotEvery);
+    if (!s.o.screenshots.empty()) s.shots = std::make_unique<ShotTaker>(s.o.screenshots, s.o.shotEvery, s.o.shotWidth, s.o.shotHeight);
     Session* sp = &s;
     s.engine->scenes().onSceneLoaded([sp](const std::string& name) {
         if (sp->o.logScenes) {

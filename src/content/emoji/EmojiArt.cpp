@@ -116,9 +116,18 @@ void loadGlyphs(State& s, eng::AtlasCache& atlas) {
     for (const auto& e : s.catalog.emojis()) {
         eng::Bitmap pic;
         const std::string key = std::to_string(e.number);
-        if (haveSheet && index["glyphs"].contains(key) && index["glyphs"][key].is_array() &&
-            index["glyphs"][key].size() == 2) {
-            pic = sheet->crop(index["glyphs"][key][0].get<int>(), index["glyphs"][key][1].get<int>(), size, size);
+        const nlohmann::json* at = haveSheet && index["glyphs"].contains(key) ? &index["glyphs"][key] : nullptr;
+        auto whole = [](const nlohmann::json& a) {
+            return std::all_of(a.begin(), a.end(), [](const nlohmann::json& v) { return v.is_number_integer(); });
+        };
+        if (at && at->is_array() && at->size() == 4 && whole(*at)) {
+            // As the font drew it: made glyph-sized here, as the font would have.
+            eng::Bitmap strike = sheet->crop((*at)[0].get<int>(), (*at)[1].get<int>(), (*at)[2].get<int>(),
+                                             (*at)[3].get<int>());
+            if (strike.width == (*at)[2].get<int>() && strike.height == (*at)[3].get<int>())
+                pic = eng::FontLibrary::emojiSquare(strike, size);
+        } else if (at && at->is_array() && at->size() == 2 && whole(*at)) {
+            pic = sheet->crop((*at)[0].get<int>(), (*at)[1].get<int>(), size, size);
         }
         if (pic.empty()) {
             if (!fonts) fonts = std::make_unique<eng::FontLibrary>();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -28,8 +29,23 @@ double msSince(std::chrono::steady_clock::time_point t0) {
 }
 
 std::string pageFileName(int i) { return "page_" + std::to_string(i) + ".png"; }
-std::string halfPageFileName(int i) { return "page_" + std::to_string(i) + "_half.png"; }
-int halfSide(int side) { return (side + 1) / 2; }
+// Scales are written to the index with four decimals; a bake works with what is read back.
+float indexScale(float scale) { return static_cast<float>(std::round(std::clamp(scale, 0.05f, 1.0f) * 10000.0) / 10000.0); }
+
+// The name of a page's full-size copy in the sharp folder: its number and a hash of
+// its size and of every sprite on it (place and source), so a copy drawn for another
+// bake is never taken for this one.
+std::string sharpFileName(const AtlasIndex& index, int page) {
+    const AtlasIndex::Page& p = index.pages[page];
+    std::string key = std::to_string(p.w) + "x" + std::to_string(p.h) + ";";
+    for (const auto& [name, s] : index.sprites) {
+        if (s.info.page != page) continue;
+        const SpriteInfo& i = s.info;
+        key += name + " " + std::to_string(i.x) + " " + std::to_string(i.y) + " " + std::to_string(i.w) + " " +
+               std::to_string(i.h) + " " + s.hash + ";";
+    }
+    return "page_" + std::to_string(page) + "_" + ContentHash::hex(ContentHash::fnv1a64(key)) + ".png";
+}
 
 std::string joinPath(const std::string& dir, const std::string& file) {
     return (fs::path(dir) / file).string();
@@ -64,8 +80,10 @@ bool pngSize(const std::string& path, int& w, int& h) {
 // every page file is still there with the size the index expects: the cache on
 // disk is already right.
 bool upToDate(const AtlasIndex& index, const std::vector<SpriteSource>& sources,
-              const std::string& cacheDir) {
+              const std::string& cacheDir, float scale) {
     if (index.pageSize != AtlasCache::kPageSize) return false;
+    for (const AtlasIndex::Page& p : index.pages)
+        if (p.scale != scale) return false;
     if (index.sprites.size() + index.failed.size() != sources.size()) return false;
     for (const SpriteSource& src : sources) {
         std::string hex = ContentHash::hex(src.hash);
@@ -81,23 +99,48 @@ bool upToDate(const AtlasIndex& index, const std::vector<SpriteSource>& sources,
     }
     for (const AtlasIndex::Page& p : index.pages) {
         int w = 0, h = 0;
-        if (!pngSize(joinPath(cacheDir, p.file), w, h) || w != p.w || h != p.h) return false;
-        if (p.half.empty() || !pngSize(joinPath(cacheDir, p.half), w, h) || w != halfSide(p.w) ||
-            h != halfSide(p.h))
+        if (!pngSize(joinPath(cacheDir, p.file), w, h) || w != AtlasPages::storedSide(p.w, scale) ||
+            h != AtlasPages::storedSide(p.h, scale))
             return false;
     }
     return true;
 }
 
+// Page files of an older bake: pages past the count, and the half-size copies that
+// older bakes wrote beside each page.
 void removeStalePages(const std::string& cacheDir, int pageCount) {
     static const std::regex pageName(R"(page_(\d{1,9})(_half)?\.png)");
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(cacheDir, ec)) {
         std::smatch m;
         std::string file = entry.path().filename().string();
-        if (std::regex_match(file, m, pageName) && std::stoll(m[1].str()) >= pageCount)
+        if (std::regex_match(file, m, pageName) && (m[2].matched || std::stoll(m[1].str()) >= pageCount))
             fs::remove(entry.path(), ec);
     }
+}
+
+// Full-size copies in the sharp folder that no page of the index names any more.
+void removeStaleSharp(const std::string& folder, const std::set<std::string>& keep) {
+    static const std::regex sharpName(R"(page_\d{1,9}_[0-9a-f]{16}\.png)");
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        std::string file = entry.path().filename().string();
+        if (std::regex_match(file, sharpName) && !keep.count(file)) fs::remove(entry.path(), ec);
+    }
+}
+
+// A full-size page read back from the sharp folder, when it is there at the right size.
+std::optional<Bitmap> loadSharp(const std::string& path, int w, int h) {
+    int fw = 0, fh = 0;
+    if (!pngSize(path, fw, fh)) return std::nullopt;
+    std::string error;
+    std::optional<Bitmap> b = fw == w && fh == h ? Bitmap::loadPng(path, &error) : std::nullopt;
+    if (!b || b->width != w || b->height != h) {
+        logf(LogLevel::Warning, "assets: full-size atlas page ", path, " is unusable",
+             error.empty() ? "" : ": ", error, "; drawing it again");
+        return std::nullopt;
+    }
+    return b;
 }
 
 }  // namespace
@@ -107,7 +150,9 @@ AtlasCache::~AtlasCache() = default;
 
 // ---- bake / open -----------------------------------------------------------
 
-bool AtlasCache::bake(const std::string& assetDir, const std::string& cacheDir, AtlasStats* stats) {
+bool AtlasCache::bake(const std::string& assetDir, const std::string& cacheDir, AtlasStats* stats,
+                      const std::string& sharpFolder, float scale) {
+    scale = indexScale(scale);
     auto t0 = std::chrono::steady_clock::now();
     AtlasStats st;
     std::error_code ec;
@@ -123,7 +168,7 @@ bool AtlasCache::bake(const std::string& assetDir, const std::string& cacheDir, 
     const std::string indexPath = joinPath(cacheDir, kIndexFile);
     std::optional<AtlasIndex> old = AtlasIndex::load(indexPath);
 
-    if (old && upToDate(*old, sources, cacheDir)) {
+    if (old && upToDate(*old, sources, cacheDir, scale)) {
         st.skipped = true;
         st.sprites = st.reused = static_cast<int>(old->sprites.size());
         st.failed = static_cast<int>(old->failed.size());
@@ -135,32 +180,40 @@ bool AtlasCache::bake(const std::string& assetDir, const std::string& cacheDir, 
         return ok;
     }
 
-    // Unchanged sprites are cut out of the old pages instead of drawn again.
-    AtlasCache previous;
-    bool anyUnchanged = false;
-    if (old) {
-        for (const SpriteSource& src : sources) {
-            auto s = old->sprites.find(src.name);
-            if (s != old->sprites.end() && s->second.hash == ContentHash::hex(src.hash)) anyUnchanged = true;
+    // Unchanged sprites are cut out of the old full-size pages instead of drawn again.
+    std::vector<std::optional<Bitmap>> oldFull(old && !sharpFolder.empty() ? old->pages.size() : 0);
+    std::vector<bool> oldTried(oldFull.size(), false);
+    auto oldPage = [&](int page) -> const Bitmap* {
+        if (page < 0 || page >= static_cast<int>(oldFull.size())) return nullptr;
+        if (!oldTried[page]) {
+            oldTried[page] = true;
+            const AtlasIndex::Page& p = old->pages[page];
+            std::string path = joinPath(sharpFolder, sharpFileName(*old, page));
+            if (fs::exists(path, ec)) oldFull[page] = loadSharp(path, p.w, p.h);
         }
-        if (anyUnchanged) previous.loadBaked(*old, cacheDir);
-    }
+        return oldFull[page] ? &*oldFull[page] : nullptr;
+    };
 
     AtlasCache fresh;
     std::vector<Pending> items;
     std::vector<const SpriteSource*> todo;
     for (const SpriteSource& src : sources) {
         std::string hex = ContentHash::hex(src.hash);
-        const SpriteInfo* prev = anyUnchanged ? previous.find(src.name) : nullptr;
-        auto prevHash = previous.hashes_.find(src.name);
-        if (prev && prevHash != previous.hashes_.end() && prevHash->second == hex) {
-            Bitmap pixels = previous.page(prev->page).crop(prev->x, prev->y, prev->w, prev->h);
-            if (pixels.width == prev->w && pixels.height == prev->h) {
-                SpriteMetadata meta{prev->pivotX, prev->pivotY, prev->sliceL, prev->sliceT, prev->sliceR,
-                                    prev->sliceB};
-                items.push_back({src.name, std::move(pixels), meta, hex});
-                ++st.reused;
-                continue;
+        const AtlasIndex::Sprite* prev = nullptr;
+        if (old) {
+            auto it = old->sprites.find(src.name);
+            if (it != old->sprites.end() && it->second.hash == hex) prev = &it->second;
+        }
+        if (prev) {
+            const SpriteInfo& p = prev->info;
+            if (const Bitmap* page = oldPage(p.page)) {
+                Bitmap pixels = page->crop(p.x, p.y, p.w, p.h);
+                if (pixels.width == p.w && pixels.height == p.h) {
+                    SpriteMetadata meta{p.pivotX, p.pivotY, p.sliceL, p.sliceT, p.sliceR, p.sliceB};
+                    items.push_back({src.name, std::move(pixels), meta, hex});
+                    ++st.reused;
+                    continue;
+                }
             }
         }
         todo.push_back(&src);
@@ -179,26 +232,35 @@ bool AtlasCache::bake(const std::string& assetDir, const std::string& cacheDir, 
             ++st.failed;
         }
     }
-    fresh.placeAll(items);
+    fresh.placeAll(items, /*byFolder=*/true);
 
-    // Pages are trimmed to what is used and written in parallel, each also at
-    // half size for small outputs (a 540 x 960 window needs no more).
+    // Pages are trimmed to what is used and written in parallel at the stored scale
+    // (and at full size into the sharp folder, when there is one).
     AtlasIndex index;
     index.pageSize = kPageSize;
     std::vector<Bitmap> trimmed(fresh.pageCount());
     for (int i = 0; i < fresh.pageCount(); ++i) {
         int w = fresh.packer_.usedWidth(i), h = fresh.packer_.usedHeight(i);
         trimmed[i] = fresh.pages_.pixels(i).crop(0, 0, w, h);
-        index.pages.push_back({pageFileName(i), trimmed[i].width, trimmed[i].height, halfPageFileName(i)});
+        index.pages.push_back({pageFileName(i), trimmed[i].width, trimmed[i].height, scale});
     }
-    std::vector<std::string> writeErrors(trimmed.size() * 2);
-    ParallelFor::run(trimmed.size() * 2, [&](size_t k) {
-        size_t i = k / 2;
-        if (k % 2 == 0) {
-            trimmed[i].savePng(joinPath(cacheDir, index.pages[i].file), &writeErrors[k]);
+    for (const auto& [name, info] : fresh.sprites_) index.sprites[name] = {info, fresh.hashes_[name]};
+    for (const auto& [name, hash] : fresh.failedHashes_)
+        index.failed[name] = {hash, fresh.failedErrors_[name]};
+
+    const bool full = !sharpFolder.empty() && (fs::create_directories(sharpFolder, ec), fs::is_directory(sharpFolder, ec));
+    std::set<std::string> sharpFiles;
+    for (int i = 0; full && i < fresh.pageCount(); ++i) sharpFiles.insert(sharpFileName(index, i));
+    const size_t perPage = full ? 2 : 1;
+    std::vector<std::string> writeErrors(trimmed.size() * perPage), sharpErrors(writeErrors.size());
+    ParallelFor::run(trimmed.size() * perPage, [&](size_t k) {
+        size_t i = k / perPage;
+        if (k % perPage == 0) {
+            Bitmap stored = trimmed[i].scaled(AtlasPages::storedSide(trimmed[i].width, scale),
+                                              AtlasPages::storedSide(trimmed[i].height, scale));
+            stored.savePng(joinPath(cacheDir, index.pages[i].file), &writeErrors[k]);
         } else {
-            Bitmap half = trimmed[i].scaled(halfSide(trimmed[i].width), halfSide(trimmed[i].height));
-            half.savePng(joinPath(cacheDir, index.pages[i].half), &writeErrors[k]);
+            trimmed[i].savePng(joinPath(sharpFolder, sharpFileName(index, static_cast<int>(i))), &sharpErrors[k]);
         }
     });
     bool ok = true;
@@ -207,11 +269,11 @@ bool AtlasCache::bake(const std::string& assetDir, const std::string& cacheDir, 
         logf(LogLevel::Error, "assets: ", e);
         ok = false;
     }
+    // A missing full-size copy is drawn again by the game when it needs one.
+    for (const std::string& e : sharpErrors)
+        if (!e.empty()) logf(LogLevel::Warning, "assets: ", e);
     removeStalePages(cacheDir, fresh.pageCount());
-
-    for (const auto& [name, info] : fresh.sprites_) index.sprites[name] = {info, fresh.hashes_[name]};
-    for (const auto& [name, hash] : fresh.failedHashes_)
-        index.failed[name] = {hash, fresh.failedErrors_[name]};
+    if (full) removeStaleSharp(sharpFolder, sharpFiles);
     ok = index.save(indexPath) && ok;
 
     st.sprites = static_cast<int>(fresh.sprites_.size());
@@ -221,9 +283,11 @@ bool AtlasCache::bake(const std::string& assetDir, const std::string& cacheDir, 
     return ok;
 }
 
-std::unique_ptr<AtlasCache> AtlasCache::open(const std::string& assetDir, const std::string& cacheDir) {
+std::unique_ptr<AtlasCache> AtlasCache::open(const std::string& assetDir, const std::string& cacheDir,
+                                             SharpPages sharp) {
     auto t0 = std::chrono::steady_clock::now();
     auto cache = std::make_unique<AtlasCache>();
+    cache->sharp_ = std::move(sharp);
     std::string why;
     int dropped = 0;
     std::optional<AtlasIndex> index = AtlasIndex::load(joinPath(cacheDir, kIndexFile), &why, &dropped);
@@ -238,11 +302,14 @@ std::unique_ptr<AtlasCache> AtlasCache::open(const std::string& assetDir, const 
     AtlasStats& st = cache->stats_;
     std::vector<SpriteSource> sources = SpriteSource::scan(assetDir);
     std::vector<const SpriteSource*> todo;
-    for (const SpriteSource& src : sources) {
+    for (SpriteSource& src : sources) {
         std::string hex = ContentHash::hex(src.hash);
         auto h = cache->hashes_.find(src.name);
         if (h != cache->hashes_.end() && h->second == hex) {
             ++st.reused;
+            // Kept to draw the page's full-size copy when a large output needs it.
+            std::string name = src.name;
+            cache->sources_.emplace(std::move(name), std::move(src));
             continue;
         }
         auto f = cache->failedHashes_.find(src.name);
@@ -288,22 +355,21 @@ void AtlasCache::loadBaked(const AtlasIndex& index, const std::string& cacheDir)
     // a page that is gone or not a PNG of the size listed still has its
     // sprites drawn again now.
     std::vector<bool> lost(index.pages.size(), false);
+    baked_.assign(index.pages.size(), {});
+    sharpFiles_.clear();
     for (size_t i = 0; i < index.pages.size(); ++i) {
         const AtlasIndex::Page& p = index.pages[i];
         std::string file = joinPath(cacheDir, p.file);
+        sharpFiles_.push_back(sharpFileName(index, static_cast<int>(i)));
         int w = 0, h = 0;
-        if (!pngSize(file, w, h) || w != p.w || h != p.h || w <= 0 || h <= 0) {
+        if (p.w <= 0 || p.h <= 0 || !pngSize(file, w, h) || w != AtlasPages::storedSide(p.w, p.scale) ||
+            h != AtlasPages::storedSide(p.h, p.scale)) {
             logf(LogLevel::Warning, "assets: atlas page lost, its sprites are drawn again: ", file);
             lost[i] = true;
             pages_.addFile({}, 0, 0);
             continue;
         }
-        std::string half;
-        int hw = 0, hh = 0;
-        if (!p.half.empty() && pngSize(joinPath(cacheDir, p.half), hw, hh) && hw == halfSide(w) &&
-            hh == halfSide(h))
-            half = joinPath(cacheDir, p.half);
-        pages_.addFile(file, w, h, half);
+        pages_.addFile(file, p.w, p.h, p.scale);
     }
     for (const auto& [name, s] : index.sprites) {
         const SpriteInfo& i = s.info;
@@ -314,25 +380,80 @@ void AtlasCache::loadBaked(const AtlasIndex& index, const std::string& cacheDir)
         }
         sprites_[name] = i;
         hashes_[name] = s.hash;
+        baked_[i.page].push_back({name, i});
     }
     for (const auto& [name, f] : index.failed) {
         failedHashes_[name] = f.hash;
         failedErrors_[name] = f.error;
     }
+    // A page whose file turns out unreadable when decoded is drawn again from the art.
+    pages_.setRedraw([this](int page) {
+        bool complete = false;
+        return drawPage(page, complete);
+    });
     // Sprites drawn from now on go onto new pages after the baked ones.
     firstRuntimePage_ = pageCount();
     packer_ = AtlasPacker(kPageSize, kPadding, firstRuntimePage_);
 }
 
+Bitmap AtlasCache::drawPage(int page, bool& complete) const {
+    auto t0 = std::chrono::steady_clock::now();
+    ++pagesDrawn_;
+    const int w = pages_.width(page), h = pages_.height(page);
+    std::vector<const SpriteSource*> todo;
+    std::vector<const SpriteInfo*> where, missed;
+    if (page >= 0 && page < static_cast<int>(baked_.size())) {
+        for (const BakedSprite& b : baked_[page]) {
+            auto src = sources_.find(b.name);
+            if (src == sources_.end()) {
+                missed.push_back(&b.info);
+                continue;
+            }
+            todo.push_back(&src->second);
+            where.push_back(&b.info);
+        }
+    }
+    std::vector<RasterResult> results = RasterBatch::run(todo);
+    auto drawn = [&](size_t i) {
+        return results[i].bitmap && results[i].bitmap->width == where[i]->w && results[i].bitmap->height == where[i]->h;
+    };
+    for (size_t i = 0; i < results.size(); ++i)
+        if (!drawn(i)) missed.push_back(where[i]);
+    complete = missed.empty();
+    // What cannot be drawn is enlarged from the stored pixels, unless those are what is
+    // being replaced: then it shows as a placeholder.
+    const bool enlarge = !complete && !pages_.failed(page);
+    Bitmap full = enlarge ? pages_.pixels(page).scaled(w, h) : Bitmap(w, h);
+    for (size_t i = 0; i < results.size(); ++i) {
+        if (!drawn(i)) continue;
+        const SpriteInfo& at = *where[i];
+        // Clear the enlarged copy first, so the padding around a sprite stays empty.
+        if (enlarge) full.blit(Bitmap(at.w, at.h), at.x, at.y);
+        full.blit(*results[i].bitmap, at.x, at.y);
+    }
+    if (!enlarge)
+        for (const SpriteInfo* at : missed) full.blit(Bitmap(at->w, at->h, Color(1, 0, 1, 1)), at->x, at->y);
+    logf(LogLevel::Info, "assets: drew atlas page ", page, " at full size (", todo.size(), " sprites",
+         complete ? "" : ", some enlarged", ") in ", static_cast<int>(msSince(t0)), " ms");
+    return full;
+}
+
 // ---- placing ---------------------------------------------------------------
 
-void AtlasCache::placeAll(std::vector<Pending>& items) {
-    std::sort(items.begin(), items.end(), [](const Pending& a, const Pending& b) {
+void AtlasCache::placeAll(std::vector<Pending>& items, bool byFolder) {
+    auto folder = [](const std::string& name) {
+        size_t slash = name.rfind('/');
+        return slash == std::string::npos ? std::string_view() : std::string_view(name).substr(0, slash);
+    };
+    std::sort(items.begin(), items.end(), [&](const Pending& a, const Pending& b) {
+        if (byFolder && folder(a.name) != folder(b.name)) return folder(a.name) < folder(b.name);
         if (a.bitmap.height != b.bitmap.height) return a.bitmap.height > b.bitmap.height;
         if (a.bitmap.width != b.bitmap.width) return a.bitmap.width > b.bitmap.width;
         return a.name < b.name;
     });
-    for (Pending& item : items) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        Pending& item = items[i];
+        if (byFolder && i > 0 && folder(item.name) != folder(items[i - 1].name)) packer_.closePages();
         place(item.name, item.bitmap, item.meta);
         hashes_[item.name] = item.hash;
         failedHashes_.erase(item.name);
@@ -418,10 +539,41 @@ std::vector<std::string> AtlasCache::names() const {
     return out;
 }
 
-const Bitmap& AtlasCache::page(int index) const { return pages_.pixels(index); }
+const Bitmap& AtlasCache::page(int index) const {
+    if (index < 0 || index >= static_cast<int>(sharpFiles_.size()) || pages_.scale(index) >= 1)
+        return pages_.pixels(index);
+    if (const Bitmap* full = pages_.sharp(index)) return *full;
+    if (!sharp_.draw) return pages_.pixels(index);
+    const int w = pageWidth(index), h = pageHeight(index);
+    std::error_code ec;
+    const std::string path = sharp_.folder.empty() ? std::string() : joinPath(sharp_.folder, sharpFiles_[index]);
+    if (!path.empty() && fs::exists(path, ec)) {
+        if (std::optional<Bitmap> kept = loadSharp(path, w, h)) {
+            pages_.setSharp(index, std::move(*kept));
+            return *pages_.sharp(index);
+        }
+    }
+    bool complete = false;
+    Bitmap full = drawPage(index, complete);
+    // Kept for later runs only when every sprite was drawn from its art.
+    if (!path.empty() && complete) {
+        fs::create_directories(sharp_.folder, ec);
+        // Copies of this page from other bakes are of no further use.
+        const std::string prefix = "page_" + std::to_string(index) + "_";
+        for (const auto& entry : fs::directory_iterator(sharp_.folder, ec)) {
+            std::string file = entry.path().filename().string();
+            if (file.rfind(prefix, 0) == 0 && file.size() == prefix.size() + 20 && file != sharpFiles_[index])
+                fs::remove(entry.path(), ec);
+        }
+        std::string error;
+        if (!full.savePng(path, &error)) logf(LogLevel::Warning, "assets: ", error);
+    }
+    pages_.setSharp(index, std::move(full));
+    return *pages_.sharp(index);
+}
 
 const Bitmap& AtlasCache::pageForOutput(int index, bool small) const {
-    return small ? pages_.halfPixels(index) : pages_.pixels(index);
+    return small ? pages_.pixels(index) : page(index);
 }
 
 void AtlasCache::releasePage(int index) const { pages_.release(index); }

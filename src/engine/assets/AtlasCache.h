@@ -2,10 +2,14 @@
 //
 // Art is SVG under the asset folder; a sprite's name is its path there without
 // the extension ("ui/button_green"). The build bakes every file into PNG pages
-// plus index.json, keyed by a hash of each source. At start the game opens
-// that cache (reading only the index and page headers) and rasterises just the files that are new or
-// changed since the bake, onto extra pages, so dropped-in art works without a
-// rebuild. Run-time pictures (emoji, thumbnails) can be added too. Baked
+// plus index.json, keyed by a hash of each source. Pages are laid out at the
+// design size but stored at half of it (kStoredScale), which is what a 540 x 960
+// window shows; a larger output asks for page(), and the atlas draws a
+// full-size copy of that page from the SVGs then (kept in the SharpPages folder,
+// the user's cache, for later runs). At start the game opens the cache (reading
+// only the index and page headers) and rasterises just the files that are new
+// or changed since the bake, onto extra pages, so dropped-in art works without
+// a rebuild. Run-time pictures (emoji, thumbnails) can be added too. Baked
 // pages are decoded only when first drawn (see AtlasPages), so a headless run
 // without screenshots never decodes one.
 //
@@ -25,6 +29,7 @@
 #include "engine/assets/Bitmap.h"
 #include "engine/assets/SpriteInfo.h"
 #include "engine/assets/SpriteMetadata.h"
+#include "engine/assets/SpriteSource.h"
 #include "engine/core/Math.h"
 
 namespace eng {
@@ -42,29 +47,46 @@ struct AtlasStats {
     double ms = 0;
 };
 
+// Where full-size copies of the stored pages come from when a large output needs them.
+struct SharpPages {
+    bool draw = true;    // false: large outputs get the stored pixels (a browser draws no SVG)
+    std::string folder;  // where drawn copies are kept between runs; empty: in memory only
+};
+
 class AtlasCache {
 public:
-    static constexpr int kPageSize = 2048;
+    // Small pages, so a screen decodes little besides what it shows; larger art gets a
+    // page of its own at its size.
+    static constexpr int kPageSize = 1024;
     static constexpr int kPadding = 2;
+    // The scale baked pages are stored at, of their layout (design) size.
+    static constexpr float kStoredScale = 0.5f;
 
     AtlasCache();
     ~AtlasCache();
     AtlasCache(const AtlasCache&) = delete;
     AtlasCache& operator=(const AtlasCache&) = delete;
 
-    // Rasterises assetDir into cacheDir (page_N.png + index.json). Sprites
-    // whose source hash is unchanged are copied from the old pages; when every
-    // hash matches only index.json is rewritten. Returns false only when the
-    // cache folder cannot be written.
+    // Rasterises assetDir into cacheDir (page_N.png at `scale`, kStoredScale
+    // unless told, + index.json; a browser bundle takes smaller pages). With a sharpFolder the full-size pages are written there too
+    // (the same files open() keeps there), and sprites whose source hash is
+    // unchanged are copied from them instead of drawn again; when every hash
+    // matches only index.json is rewritten. Returns false only when the cache
+    // folder cannot be written.
     static bool bake(const std::string& assetDir, const std::string& cacheDir,
-                     AtlasStats* stats = nullptr);
+                     AtlasStats* stats = nullptr, const std::string& sharpFolder = {},
+                     float scale = kStoredScale);
     // Loads the baked cache, then rasterises new or changed sources. Never
     // fails: a missing or corrupt cache is logged and the art is drawn now.
     // Baked sprites whose source is gone stay available, so a cache shipped
-    // without its art folder still works. Nothing is written back to disk.
-    static std::unique_ptr<AtlasCache> open(const std::string& assetDir, const std::string& cacheDir);
+    // without its art folder still works. Only full-size pages are written
+    // back, into sharp.folder.
+    static std::unique_ptr<AtlasCache> open(const std::string& assetDir, const std::string& cacheDir,
+                                            SharpPages sharp = {});
 
     const AtlasStats& loadStats() const { return stats_; }
+    // Baked pages drawn again from the art since open (full-size copies, damaged files).
+    int pagesDrawn() const { return pagesDrawn_; }
 
     // nullptr when there is no such sprite.
     const SpriteInfo* find(std::string_view name) const;
@@ -73,14 +95,18 @@ public:
     std::vector<std::string> names() const;
 
     int pageCount() const { return pages_.count(); }
-    // A page's size, known without decoding it (0 for no such page).
+    // A page's layout size, which sprite places refer to, known without
+    // decoding it (0 for no such page).
     int pageWidth(int index) const { return pages_.width(index); }
     int pageHeight(int index) const { return pages_.height(index); }
-    // The page's pixels; a baked page is decoded now if it is not in memory.
-    // An empty bitmap for a page number that does not exist.
+    // The page's pixels at its layout size. A baked page's full-size copy is
+    // read from the sharp folder or drawn from the SVGs now (sprites whose
+    // source is gone are enlarged from the stored pixels); without drawing
+    // (SharpPages::draw false) the stored pixels. An empty bitmap for a page
+    // number that does not exist.
     const Bitmap& page(int index) const;
-    // The pixels to upload for an output: `small` picks the half-size copy of
-    // a baked page (outputs of at most half the design size), else page().
+    // The pixels to upload for an output: `small` (outputs of at most
+    // kStoredScale of the design size) takes the stored pixels, else page().
     const Bitmap& pageForOutput(int index, bool small) const;
     // Frees the decoded copy of a baked page once it is uploaded; it is read
     // from disk again if needed. Run-time pages keep their pixels.
@@ -103,15 +129,29 @@ private:
         std::string hash;
     };
 
+    struct BakedSprite {
+        std::string name;
+        SpriteInfo info;
+    };
+
     // Loads the pages and sprites of a baked index; sprites on a page that
     // failed to load are left out.
     void loadBaked(const AtlasIndex& index, const std::string& cacheDir);
-    // Places pictures on run-time pages, tallest first.
-    void placeAll(std::vector<Pending>& items);
+    // A baked page drawn again at its layout size from the sources of its
+    // sprites; `complete` is false when some could not be drawn and were
+    // enlarged from the stored pixels instead.
+    Bitmap drawPage(int page, bool& complete) const;
+    // Places pictures on pages, tallest first; with byFolder each folder's
+    // pictures get pages of their own.
+    void placeAll(std::vector<Pending>& items, bool byFolder = false);
     SpriteInfo& place(const std::string& name, const Bitmap& bitmap, const SpriteMetadata& meta);
     void touch(int page);
 
     AtlasPages pages_;
+    SharpPages sharp_;
+    std::vector<std::vector<BakedSprite>> baked_;  // per baked page, as the index lists them
+    std::vector<std::string> sharpFiles_;          // per baked page, its full-size file's name
+    std::map<std::string, SpriteSource, std::less<>> sources_;  // of baked sprites still current
     std::map<std::string, SpriteInfo, std::less<>> sprites_;
     std::map<std::string, std::string, std::less<>> hashes_;  // source hash per baked sprite
     std::map<std::string, std::string, std::less<>> failedHashes_;
@@ -122,6 +162,7 @@ private:
     bool placeholderPlaced_ = false;
     std::set<std::string, std::less<>> reportedMissing_;
     AtlasStats stats_;
+    mutable int pagesDrawn_ = 0;
 };
 
 }  // namespace eng

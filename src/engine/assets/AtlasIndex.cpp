@@ -81,8 +81,12 @@ std::optional<AtlasIndex> AtlasIndex::load(const std::string& path, std::string*
             return fail("index " + path + " has a malformed page entry");
         // Page files always sit beside the index; never follow a path out of it.
         page.file = fs::path(file->get<std::string>()).filename().string();
-        auto half = p.find("half");
-        if (half != p.end() && half->is_string()) page.half = fs::path(half->get<std::string>()).filename().string();
+        auto scale = p.find("scale");
+        if (scale != p.end()) {
+            if (!scale->is_number() || !(scale->get<double>() > 0.01 && scale->get<double>() <= 1))
+                return fail("index " + path + " has a page at an unusable scale");
+            page.scale = scale->get<float>();
+        }
         index.pages.push_back(page);
     }
 
@@ -122,7 +126,7 @@ bool AtlasIndex::save(const std::string& path) const {
     json jp = json::array();
     for (const Page& p : pages) {
         json j = {{"file", p.file}, {"w", p.w}, {"h", p.h}};
-        if (!p.half.empty()) j["half"] = p.half;
+        if (p.scale != 1) j["scale"] = tidy(p.scale);
         jp.push_back(std::move(j));
     }
     doc["pages"] = std::move(jp);

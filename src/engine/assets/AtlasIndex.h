@@ -1,10 +1,11 @@
 // The atlas cache's index.json: which page files exist and, per sprite, its
 // place on a page, pivot, nine-slice borders and the hash of its source.
 // Sources that failed to draw are listed too, so an unchanged broken file is
-// not retried on every start.
+// not retried on every start. A page's w and h are its layout size, which the
+// sprites' places refer to; its file holds it at `scale` (0.5: 512 x 256 here).
 //
-//   { "format": 1, "pageSize": 2048,
-//     "pages":   [ { "file": "page_0.png", "w": 1024, "h": 512, "half": "page_0_half.png" } ],
+//   { "format": 2, "pageSize": 1024,
+//     "pages":   [ { "file": "page_0.png", "w": 1024, "h": 512, "scale": 0.5 } ],
 //     "sprites": { "ui/button": { "page": 0, "x": 0, "y": 0, "w": 64, "h": 32,
 //                  "pivot": [0.5, 0.5], "slice": [8, 8, 8, 8], "hash": "…" } },
 //     "failed":  { "ui/broken": { "hash": "…", "error": "…" } } }
@@ -20,12 +21,12 @@
 namespace eng {
 
 struct AtlasIndex {
-    static constexpr int kFormat = 1;
+    static constexpr int kFormat = 2;
 
     struct Page {
         std::string file;
         int w = 0, h = 0;
-        std::string half;  // the same page at half size (rounded up); optional
+        float scale = 1;  // of the stored pixels to the layout size, in (0, 1]
     };
     struct Sprite {
         SpriteInfo info;

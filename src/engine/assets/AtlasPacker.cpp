@@ -32,7 +32,7 @@ AtlasPacker::Slot AtlasPacker::place(int w, int h) {
     int bestPage = -1;
     Shelf* best = nullptr;
     for (int i = 0; i < pageCount(); ++i) {
-        if (pages_[i].single) continue;
+        if (pages_[i].single || pages_[i].closed) continue;
         for (Shelf& shelf : pages_[i].shelves) {
             if (h > shelf.height || shelf.x + w > pageSize_) continue;
             if (!best || shelf.height < best->height) {
@@ -45,7 +45,7 @@ AtlasPacker::Slot AtlasPacker::place(int w, int h) {
     bool wasteful = best && best->height > 2 * h + padding_;
     for (int i = 0; i < pageCount() && (!best || wasteful); ++i) {
         Page& p = pages_[i];
-        if (p.single || p.nextY + h > pageSize_) continue;
+        if (p.single || p.closed || p.nextY + h > pageSize_) continue;
         p.shelves.push_back({p.nextY, h, 0});
         p.nextY += h + padding_;
         return put(i, p.shelves.back(), w, h);
@@ -57,6 +57,10 @@ AtlasPacker::Slot AtlasPacker::place(int w, int h) {
     p.shelves.push_back({0, h, 0});
     p.nextY = h + padding_;
     return put(pageCount() - 1, p.shelves.back(), w, h);
+}
+
+void AtlasPacker::closePages() {
+    for (Page& p : pages_) p.closed = true;
 }
 
 int AtlasPacker::usedWidth(int page) const {

@@ -20,6 +20,10 @@ public:
     explicit AtlasPacker(int pageSize = 2048, int padding = 2, int firstPage = 0);
 
     Slot place(int w, int h);
+    // Rectangles placed from now on go onto new pages, never beside those placed so
+    // far: art that is drawn together (one folder) shares pages, so a screen decodes
+    // the few pages it shows rather than a part of each.
+    void closePages();
 
     int pageSize() const { return pageSize_; }
     int firstPage() const { return firstPage_; }
@@ -38,6 +42,7 @@ private:
         int nextY = 0;
         int usedW = 0, usedH = 0;
         bool single = false;  // an oversized rectangle's own page
+        bool closed = false;  // takes nothing more (closePages)
     };
 
     Slot put(int pageIndex, Shelf& shelf, int w, int h);

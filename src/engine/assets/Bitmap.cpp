@@ -1,14 +1,9 @@
 #include "engine/assets/Bitmap.h"
 
-#include <png.h>
-
-#include <cairo.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "engine/assets/CairoPixels.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -16,13 +11,6 @@ namespace eng {
 namespace {
 
 bool usable(const Bitmap& b) { return !b.empty(); }
-
-void report(std::string message, std::string* error) {
-    if (error)
-        *error = std::move(message);
-    else
-        Log::warning(message);
-}
 
 size_t offset(const Bitmap& b, int x, int y) {
     return (static_cast<size_t>(y) * b.width + x) * 4;
@@ -161,54 +149,6 @@ Bitmap Bitmap::scaled(int w, int h) const {
             p.a = static_cast<uint8_t>(std::clamp(alpha * 255.0 + 0.5, 0.0, 255.0));
             out.setPixel(ox, oy, p);
         }
-    }
-    return out;
-}
-
-bool Bitmap::savePng(const std::string& path, std::string* error) const {
-    if (empty()) {
-        report("cannot write PNG " + path + ": the bitmap is empty", error);
-        return false;
-    }
-    cairo_surface_t* surface = CairoPixels::toSurface(*this);
-    cairo_status_t status = cairo_surface_status(surface);
-    if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_write_to_png(surface, path.c_str());
-    cairo_surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS) {
-        report("cannot write PNG " + path + ": " + cairo_status_to_string(status), error);
-        return false;
-    }
-    return true;
-}
-
-// Read with libpng straight into RGBA: the stored (straight) colour comes out as it is,
-// without the premultiply and back that reading through a cairo surface costs, which
-// made decoding an atlas page a visible part of the first frame.
-std::optional<Bitmap> Bitmap::loadPng(const std::string& path, std::string* error) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) {
-        report("cannot read PNG " + path + ": " + image.message, error);
-        png_image_free(&image);
-        return std::nullopt;
-    }
-    constexpr png_uint_32 kMaxSide = 1u << 14;
-    if (image.width == 0 || image.height == 0 || image.width > kMaxSide || image.height > kMaxSide) {
-        report("cannot read PNG " + path + ": unsupported size " + std::to_string(image.width) + " x " +
-                   std::to_string(image.height),
-               error);
-        png_image_free(&image);
-        return std::nullopt;
-    }
-    image.format = PNG_FORMAT_RGBA;
-    Bitmap out;
-    out.width = static_cast<int>(image.width);
-    out.height = static_cast<int>(image.height);
-    out.rgba.resize(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, out.rgba.data(), 0, nullptr)) {
-        report("cannot read PNG " + path + ": " + image.message, error);
-        png_image_free(&image);
-        return std::nullopt;
     }
     return out;
 }

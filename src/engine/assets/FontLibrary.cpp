@@ -195,18 +195,37 @@ Bitmap FontLibrary::renderTextWrapped(std::string_view utf8, int pixelSize, Colo
     return out;
 }
 
-Bitmap FontLibrary::renderEmoji(std::string_view utf8, int pixelSize) {
-    if (utf8.empty() || pixelSize < 1) return {};
+Bitmap FontLibrary::renderEmojiAtStrike(std::string_view utf8) {
+    if (utf8.empty()) return {};
     TTF_Font* f = font(Emoji, kEmojiStrike);
     if (!f) return {};
     Bitmap glyph = renderLine(f, std::string(utf8), Color::white());
-    if (glyph.empty()) {
-        logf(LogLevel::Warning, "fonts: the emoji font cannot draw '", std::string(utf8), "'");
-        return {};
-    }
+    if (glyph.empty()) logf(LogLevel::Warning, "fonts: the emoji font cannot draw '", std::string(utf8), "'");
+    return glyph;
+}
+
+Bitmap FontLibrary::emojiAtSize(const Bitmap& glyph, int pixelSize) {
+    if (glyph.empty() || pixelSize < 1) return {};
     int size = std::min(pixelSize, kMaxPixelSize);
     int w = std::max(1, static_cast<int>(std::lround(glyph.width * static_cast<double>(size) / glyph.height)));
     return glyph.scaled(w, size);
+}
+
+Bitmap FontLibrary::emojiSquare(const Bitmap& strike, int size) {
+    Bitmap g = emojiAtSize(strike, size);
+    if (g.empty()) return {};
+    if (g.width > size || g.height > size) {
+        float k = static_cast<float>(size) / static_cast<float>(std::max(g.width, g.height));
+        g = g.scaled(std::max(1, static_cast<int>(g.width * k)), std::max(1, static_cast<int>(g.height * k)));
+    }
+    Bitmap out(size, size);
+    out.blend(g, (size - g.width) / 2, (size - g.height) / 2);
+    return out;
+}
+
+Bitmap FontLibrary::renderEmoji(std::string_view utf8, int pixelSize) {
+    if (pixelSize < 1) return {};
+    return emojiAtSize(renderEmojiAtStrike(utf8), pixelSize);
 }
 
 }  // namespace eng

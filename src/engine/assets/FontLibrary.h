@@ -52,6 +52,13 @@ public:
     // Colour emoji (any sequence the font shapes, flags and joined ones too)
     // pixelSize pixels tall, width in proportion.
     Bitmap renderEmoji(std::string_view utf8, int pixelSize);
+    // The same emoji as the font draws it, at its one strike size: what renderEmoji
+    // scales. Pictures kept at this size lose nothing and take less room.
+    Bitmap renderEmojiAtStrike(std::string_view utf8);
+    // A strike-size emoji made pixelSize tall (what renderEmoji returns), and that
+    // fitted and centred in a size x size square (empty in, empty out).
+    static Bitmap emojiAtSize(const Bitmap& strike, int pixelSize);
+    static Bitmap emojiSquare(const Bitmap& strike, int size);
 
     bool hasTextFont();
     bool hasEmojiFont();

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -29,6 +30,18 @@ DataPaths DataPaths::resolve(const std::string& programDir, const std::string& b
         }
     }
     return {buildAssets, buildCache, false};
+}
+
+std::string DataPaths::userCache() {
+#ifdef __EMSCRIPTEN__
+    return {};
+#else
+    const char* xdg = std::getenv("XDG_CACHE_HOME");
+    if (xdg && *xdg == '/') return (fs::path(xdg) / kShareName).string();
+    const char* home = std::getenv("HOME");
+    if (home && *home == '/') return (fs::path(home) / ".cache" / kShareName).string();
+    return {};
+#endif
 }
 
 const DataPaths& DataPaths::get() {

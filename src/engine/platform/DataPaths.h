@@ -24,6 +24,10 @@ struct DataPaths {
     // assets folder exists, else the given build-tree folders.
     static DataPaths resolve(const std::string& programDir, const std::string& buildAssets,
                              const std::string& buildCache);
+    // The user's own cache folder for data the game makes and may lose at any time (the
+    // full-size atlas pages a large window needs): $XDG_CACHE_HOME/tattoo-studio, else
+    // ~/.cache/tattoo-studio. Empty when neither is known, and in a browser.
+    static std::string userCache();
     // The folder under <prefix>/share that holds the data.
     static constexpr const char* kShareName = "tattoo-studio";
 };

@@ -17,8 +17,8 @@ TextureId TextureCache::page(const AtlasCache& atlas, int page) {
         if (e.atlas == &atlas && e.page == page) entry = &e;
     uint64_t version = atlas.pageVersion(page);
     if (entry && entry->version == version) return entry->id;
-    // Outputs of at most half the design size get the half-size page: a quarter
-    // of the pixels to decode, upload and keep, and nothing a player could see.
+    // Outputs of at most half the design size get the page as stored, at half size: a
+    // quarter of the pixels to decode, upload and keep, and nothing a player could see.
     OutputSize out = renderer_.outputSize();
     bool small = out.width > 0 && out.height > 0 &&
                  std::min(out.width / kDesignWidth, out.height / kDesignHeight) <= 0.5f + 1e-4f;

@@ -1,8 +1,8 @@
 // The textures one renderer holds for atlas pages and dynamic textures.
 //
-// Atlas pages are uploaded on first use (at half size for outputs of at most half the
-// design size; the atlas's CPU copy is freed afterwards) and again whenever the page's
-// version changes;
+// Atlas pages are uploaded on first use (as stored, at half size, for outputs of at most
+// half the design size; at full size, which the atlas draws then, for larger ones; the
+// atlas's CPU copy is freed afterwards) and again whenever the page's version changes;
 // a dynamic texture sends only what changed since this renderer last saw it. Textures of
 // dynamic textures that no longer exist are freed by collectGarbage(), once per frame.
 // The renderer must outlive its cache.

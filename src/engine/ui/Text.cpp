@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include "engine/ui/TextOutline.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -152,11 +154,8 @@ void Text::rebuild() {
     Bitmap shape = f.renderTextWrapped(lines, resolvedSize_, effectColor_, bold_, 0, align);
     if (effect_ == Effect::Outline) {
         int w = outlineWidth_;
-        Bitmap out(letters.width + 2 * w, letters.height + 2 * w);
-        // The letter shape stamped around a disc of radius w.
-        for (int dy = -w; dy <= w; ++dy)
-            for (int dx = -w; dx <= w; ++dx)
-                if ((dx || dy) && dx * dx + dy * dy <= w * w + w) out.blend(shape, w + dx, w + dy);
+        // The letter shape stamped around a disc of radius w, the letters on top.
+        Bitmap out = textOutline(shape, w);
         out.blend(letters, w, w);
         inset_ = {static_cast<float>(w), static_cast<float>(w)};
         texture_.set(std::move(out));

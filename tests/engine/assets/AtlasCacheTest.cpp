@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -47,9 +48,12 @@ protected:
     std::string assets() const { return dir / "assets"; }
     std::string cache() const { return dir / "cache"; }
 
+    std::string full() const { return dir / "full"; }
+
+    // As the build bakes: the stored pages into the cache, full-size ones beside it.
     AtlasStats bake() {
         AtlasStats st;
-        EXPECT_TRUE(AtlasCache::bake(assets(), cache(), &st));
+        EXPECT_TRUE(AtlasCache::bake(assets(), cache(), &st, full()));
         return st;
     }
 
@@ -87,7 +91,8 @@ TEST_F(AtlasCacheTest, BakedCacheOpensWithoutDrawingAnything) {
     AtlasStats baked = bake();
     EXPECT_EQ(baked.rasterised, 4);
     EXPECT_EQ(baked.failed, 0);
-    EXPECT_EQ(baked.pages, 1);
+    // Each folder's art on pages of its own: "", icons, ui, ui/levels.
+    EXPECT_EQ(baked.pages, 4);
     EXPECT_FALSE(baked.skipped);
     EXPECT_TRUE(fs::exists(dir / "cache/page_0.png"));
     EXPECT_TRUE(fs::exists(dir / "cache/index.json"));
@@ -116,7 +121,7 @@ TEST_F(AtlasCacheTest, SecondBakeSkipsButStillRewritesTheIndex) {
     EXPECT_TRUE(again.skipped);
     EXPECT_EQ(again.rasterised, 0);
     EXPECT_EQ(again.sprites, 4);
-    EXPECT_EQ(again.pages, 1);
+    EXPECT_EQ(again.pages, 4);
     EXPECT_GT(fs::last_write_time(dir / "cache/index.json"), stamp - std::chrono::hours(1));
     EXPECT_EQ(fs::last_write_time(dir / "cache/page_0.png"), pageStamp);
     expectFixtureSprites(*AtlasCache::open(assets(), cache()));
@@ -252,7 +257,7 @@ TEST_F(AtlasCacheTest, DamagedCacheFallsBackToDrawing) {
         {"other format",
          [](const TempDir& d) {
              std::string idx = readFile(d / "cache/index.json");
-             idx.replace(idx.find("\"format\": 1"), 11, "\"format\": 99");
+             idx.replace(idx.find("\"format\": 2"), 11, "\"format\": 99");
              writeFile(d / "cache/index.json", idx);
          }},
         {"page is not a png", [](const TempDir& d) { writeFile(d / "cache/page_0.png", "garbage"); }},
@@ -282,7 +287,15 @@ TEST_F(AtlasCacheTest, ShippedCacheWorksWithoutTheArtFolder) {
     fs::remove_all(assets());
     auto c = AtlasCache::open(assets(), cache());
     EXPECT_EQ(c->loadStats().rasterised, 0);
-    expectFixtureSprites(*c);
+    EXPECT_EQ(c->names().size(), 4u);
+    // With nothing to draw from, a large output gets the stored page enlarged: each
+    // sprite keeps its colour and the page its layout size.
+    for (auto [name, colour] : {std::pair{"bg", kBlue}, {"icons/star", kRed}, {"ui/button_green", kGreen}}) {
+        const SpriteInfo* s = c->find(name);
+        ASSERT_TRUE(s) << name;
+        EXPECT_EQ(centre(*c, *s), colour) << name;
+        EXPECT_EQ(c->page(s->page).width, c->pageWidth(s->page));
+    }
 }
 
 TEST_F(AtlasCacheTest, BakeFailsOnlyWhenTheCacheCannotBeWritten) {
@@ -397,7 +410,7 @@ TEST_F(AtlasCacheTest, BakedPagesAreDecodedOnlyWhenAskedForAndCanBeFreed) {
     EXPECT_TRUE(c->pageResident(bg->page));
     c->releasePage(bg->page);
     EXPECT_FALSE(c->pageResident(bg->page));
-    // Freed pages come back from disk; the half-size copy shows the same art.
+    // Freed pages come back; the stored half-size pixels show the same art.
     EXPECT_EQ(centre(*c, *bg), kBlue);
     const eng::Bitmap& half = c->pageForOutput(bg->page, true);
     EXPECT_EQ(half.width, (c->pageWidth(bg->page) + 1) / 2);
@@ -408,7 +421,76 @@ TEST_F(AtlasCacheTest, BakedPagesAreDecodedOnlyWhenAskedForAndCanBeFreed) {
     EXPECT_EQ(centre(*c, thumb), kRed);
 }
 
-TEST_F(AtlasCacheTest, PageDamagedPastItsHeaderShowsPlaceholdersNotACrash) {
+TEST_F(AtlasCacheTest, OnlyHalfSizePagesShipAndFullSizeOnesAreDrawnOnceIntoTheUserCache) {
+    ASSERT_TRUE(AtlasCache::bake(assets(), cache()));
+    int w = 0, h = 0;
+    {
+        auto shipped = AtlasCache::open(assets(), cache(), {false, ""});
+        const SpriteInfo* bg = shipped->find("bg");
+        ASSERT_TRUE(bg);
+        w = shipped->pageWidth(bg->page);
+        h = shipped->pageHeight(bg->page);
+        // Without drawing, a large output gets the stored pixels as they are.
+        EXPECT_EQ(shipped->page(bg->page).width, (w + 1) / 2);
+        EXPECT_EQ(shipped->page(bg->page).height, (h + 1) / 2);
+    }
+    std::vector<std::string> cacheFiles;
+    for (const auto& e : fs::directory_iterator(cache())) cacheFiles.push_back(e.path().filename().string());
+    std::sort(cacheFiles.begin(), cacheFiles.end());
+    EXPECT_EQ(cacheFiles, (std::vector<std::string>{"index.json", "page_0.png", "page_1.png", "page_2.png",
+                                                     "page_3.png"}));
+
+    const std::string user = dir / "user/atlas";
+    auto sharpFiles = [&] {
+        std::vector<fs::path> out;
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(user, ec)) out.push_back(e.path());
+        return out;
+    };
+    LogCatcher log;
+    {
+        auto c = AtlasCache::open(assets(), cache(), {true, user});
+        EXPECT_TRUE(sharpFiles().empty());
+        EXPECT_EQ(c->pagesDrawn(), 0);
+        expectFixtureSprites(*c);  // exact to the corner pixel: drawn, not enlarged
+        EXPECT_EQ(c->page(c->find("bg")->page).width, w);
+        EXPECT_EQ(c->pagesDrawn(), 3);  // the pages of the three sprites looked at
+        c->releasePage(c->find("bg")->page);
+        c->page(c->find("bg")->page);
+        EXPECT_EQ(c->pagesDrawn(), 3);
+    }
+    ASSERT_EQ(sharpFiles().size(), 3u);
+    // The next run reads the kept copy instead of drawing.
+    {
+        auto again = AtlasCache::open(assets(), cache(), {true, user});
+        expectFixtureSprites(*again);
+        EXPECT_EQ(again->pagesDrawn(), 0);
+    }
+
+    // A damaged copy is logged and drawn again, never shown.
+    fs::path kept;
+    for (const fs::path& f : sharpFiles())
+        if (f.filename().string().rfind("page_0_", 0) == 0) kept = f;
+    ASSERT_FALSE(kept.empty());  // bg, alone in the top folder, is on page 0
+    writeFile(kept, readFile(kept).substr(0, 60));
+    {
+        auto repaired = AtlasCache::open(assets(), cache(), {true, user});
+        expectFixtureSprites(*repaired);
+        EXPECT_EQ(repaired->pagesDrawn(), 1);
+        EXPECT_EQ(log.count("unusable"), 1);
+    }
+    EXPECT_TRUE(eng::Bitmap::loadPng(kept.string()));
+
+    // Changed art gives the page another copy and the old one goes.
+    writeFile(art("bg.svg"), solidSvg(100, 50, "#ff0000"));
+    ASSERT_TRUE(AtlasCache::bake(assets(), cache()));
+    auto changed = AtlasCache::open(assets(), cache(), {true, user});
+    EXPECT_EQ(centre(*changed, *changed->find("bg")), kRed);
+    EXPECT_FALSE(fs::exists(kept));
+    EXPECT_EQ(sharpFiles().size(), 3u);
+}
+
+TEST_F(AtlasCacheTest, PageDamagedPastItsHeaderIsDrawnAgainNotACrash) {
     bake();
     // The header still reads right, so the damage is found only when the page is drawn.
     std::string png = readFile(dir / "cache/page_0.png");
@@ -417,11 +499,43 @@ TEST_F(AtlasCacheTest, PageDamagedPastItsHeaderShowsPlaceholdersNotACrash) {
     const SpriteInfo* bg = c->find("bg");
     ASSERT_TRUE(bg);
     LogCatcher log;
-    EXPECT_EQ(centre(*c, *bg), kMagenta);
-    EXPECT_EQ(c->page(bg->page).width, c->pageWidth(bg->page));
+    auto storedCentre = [&] {
+        const eng::Bitmap& stored = c->pageForOutput(bg->page, true);
+        EXPECT_EQ(stored.width, (c->pageWidth(bg->page) + 1) / 2);
+        return stored.pixel((bg->x + bg->w / 2) / 2, (bg->y + bg->h / 2) / 2);
+    };
+    EXPECT_EQ(storedCentre(), kBlue);
     EXPECT_EQ(log.count("page_0.png"), 1);
     // Logged once, however often it is asked for again.
     c->releasePage(bg->page);
-    EXPECT_EQ(centre(*c, *bg), kMagenta);
+    EXPECT_EQ(storedCentre(), kBlue);
     EXPECT_EQ(log.count("page_0.png"), 1);
+
+    // With the art gone as well there is nothing to draw from: a placeholder page.
+    fs::remove_all(assets());
+    auto bare = AtlasCache::open(assets(), cache());
+    const eng::Bitmap& stored = bare->pageForOutput(bare->find("bg")->page, true);
+    EXPECT_EQ(stored.pixel((bg->x + bg->w / 2) / 2, (bg->y + bg->h / 2) / 2), kMagenta);
+}
+
+// The browser bundle bakes its pages smaller; an unchanged bake at that scale is skipped and
+// one at another scale is redone.
+TEST_F(AtlasCacheTest, PagesCanBeStoredAtAnotherScale) {
+    AtlasStats st;
+    ASSERT_TRUE(AtlasCache::bake(assets(), cache(), &st, "", 0.3125f));
+    EXPECT_FALSE(st.skipped);
+    auto c = AtlasCache::open(assets(), cache(), {false, ""});
+    EXPECT_EQ(c->loadStats().rasterised, 0);
+    const SpriteInfo* bg = c->find("bg");
+    ASSERT_TRUE(bg);
+    const eng::Bitmap& stored = c->pageForOutput(bg->page, true);
+    EXPECT_EQ(stored.width, (c->pageWidth(bg->page) * 5 + 15) / 16);  // 0.3125 = 5/16, rounded up
+    EXPECT_EQ(stored.pixel(stored.width / 2, stored.height / 2), kBlue);
+
+    ASSERT_TRUE(AtlasCache::bake(assets(), cache(), &st, "", 0.3125f));
+    EXPECT_TRUE(st.skipped);
+    ASSERT_TRUE(AtlasCache::bake(assets(), cache(), &st));
+    EXPECT_FALSE(st.skipped);
+    auto half = AtlasCache::open(assets(), cache(), {false, ""});
+    EXPECT_EQ(half->pageForOutput(half->find("bg")->page, true).width, (half->pageWidth(bg->page) + 1) / 2);
 }

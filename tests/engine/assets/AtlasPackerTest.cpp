@@ -87,3 +87,17 @@ TEST(AtlasPacker, ShortRectangleStartsANewShelfInsteadOfWastingATallOne) {
     EXPECT_EQ(u.y, 0);
     EXPECT_EQ(u.x, 102);
 }
+
+TEST(AtlasPacker, ClosedPagesTakeNothingMore) {
+    AtlasPacker packer(256, 2, 3);
+    AtlasPacker::Slot first = packer.place(50, 50);
+    packer.closePages();
+    // Room is left beside the first rectangle, on its shelf and below it: none is used.
+    AtlasPacker::Slot second = packer.place(10, 10);
+    AtlasPacker::Slot third = packer.place(200, 100);
+    EXPECT_EQ(first.page, 3);
+    EXPECT_EQ(second.page, 4);
+    EXPECT_EQ(third.page, 4);
+    EXPECT_EQ(packer.usedWidth(3), 50);
+    EXPECT_EQ(packer.usedHeight(3), 50);
+}

@@ -44,6 +44,49 @@ TEST(Bitmap, PngRoundTripKeepsStraightColourAndOrientation) {
     EXPECT_EQ(back->rgba.size(), 3u * 2 * 4);
 }
 
+// Each picture is written in the smallest layout its pixels allow and reads back exactly.
+TEST(Bitmap, PngPicksPaletteRgbOrRgbaAndLosesNothing) {
+    auto gradient = [](bool withAlpha) {
+        Bitmap b(40, 30);
+        for (int y = 0; y < b.height; ++y)
+            for (int x = 0; x < b.width; ++x)
+                b.setPixel(x, y, {static_cast<uint8_t>(x * 6), static_cast<uint8_t>(y * 8), static_cast<uint8_t>(x + y),
+                                  static_cast<uint8_t>(withAlpha ? (x * 7 + y) % 256 : 255)});
+        return b;
+    };
+    Bitmap fewColours(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)  // 256 colours exactly, some half transparent
+            fewColours.setPixel(x, y, {static_cast<uint8_t>((x % 16) * 17), static_cast<uint8_t>((y % 16) * 17), 9,
+                                       static_cast<uint8_t>(x % 2 ? 255 : 100)});
+    Bitmap tooManyForAPalette = fewColours;
+    tooManyForAPalette.setPixel(5, 5, {1, 2, 3, 4});
+    struct Case {
+        const char* what;
+        Bitmap picture;
+        int colourType;  // as the PNG header says: 3 palette, 2 RGB, 6 RGBA
+    } cases[] = {
+        {"256 colours", fewColours, 3},
+        {"opaque gradient", gradient(false), 2},
+        {"gradient with alpha", gradient(true), 6},
+        {"257 colours", tooManyForAPalette, 6},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = dir / "p.png";
+        ASSERT_TRUE(c.picture.savePng(path));
+        std::string file = readFile(path);
+        ASSERT_GT(file.size(), 26u);
+        EXPECT_EQ(static_cast<int>(static_cast<uint8_t>(file[25])), c.colourType);
+        auto back = Bitmap::loadPng(path);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->width, c.picture.width);
+        EXPECT_EQ(back->height, c.picture.height);
+        EXPECT_TRUE(back->rgba == c.picture.rgba);
+    }
+}
+
 TEST(Bitmap, BadPngInputFailsWithReason) {
     TempDir dir;
     writeFile(dir / "junk.png", "this is not a png");

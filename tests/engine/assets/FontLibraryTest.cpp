@@ -167,6 +167,33 @@ TEST(FontLibraryEmoji, EmojiAreColouredAndScaledToTheAskedHeight) {
     EXPECT_TRUE(fonts.renderEmoji("", 48).empty());
 }
 
+// The emoji sheet keeps strike-size pictures and the game squares them: that must give
+// what drawing at the glyph size gives, and fit any shape inside the square.
+TEST(FontLibraryEmoji, StrikePicturesSquaredMatchDrawingAtTheSize) {
+    Bitmap wide(136, 128, eng::Color(1, 0, 0, 1));
+    Bitmap sq = FontLibrary::emojiSquare(wide, 160);
+    ASSERT_EQ(sq.width, 160);
+    ASSERT_EQ(sq.height, 160);
+    // 170 x 160 at the size is too wide, so it is fitted to 160 x 150 and centred.
+    EXPECT_EQ(sq.pixel(80, 3).a, 0);
+    EXPECT_EQ(sq.pixel(80, 156).a, 0);
+    EXPECT_EQ(sq.pixel(0, 80), (eng::Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(sq.pixel(159, 80), (eng::Pixel{255, 0, 0, 255}));
+    Bitmap tall = FontLibrary::emojiSquare(Bitmap(50, 100, eng::Color(0, 0, 1, 1)), 80);
+    EXPECT_EQ(tall.pixel(40, 0).a, 255);
+    EXPECT_EQ(tall.pixel(5, 40).a, 0);
+    EXPECT_TRUE(FontLibrary::emojiSquare(Bitmap(), 80).empty());
+
+    FontLibrary fonts;
+    if (!std::filesystem::exists(FontLibrary::kEmojiPath) || !fonts.hasEmojiFont())
+        GTEST_SKIP() << "colour emoji font not installed";
+    for (int px : {48, 160}) {
+        Bitmap strike = fonts.renderEmojiAtStrike("\U0001F600");
+        EXPECT_EQ(strike.height, fonts.renderEmojiAtStrike("\u2764\ufe0f").height);
+        EXPECT_TRUE(FontLibrary::emojiAtSize(strike, px).rgba == fonts.renderEmoji("\U0001F600", px).rgba) << px;
+    }
+}
+
 TEST(FontLibraryMissing, MissingFontFilesGiveEmptyPicturesAndOneLogLine) {
     LogCatcher log;
     FontLibrary fonts("/nonexistent/regular.ttf", "/nonexistent/bold.ttf", "/nonexistent/emoji.ttf");
