@@ -8,7 +8,7 @@
 //     of the screen has come to lie over it as the screen made room),
 //   - no widget has run onto another or out of the play area (LayoutCheck.h's rules),
 //   - a big banner at the top never shows with the collapsible banner open,
-//   - the wallet never comes to lie over the customer's request bubble.
+//   - neither the wallet nor the day label comes to lie over the customer's request bubble.
 // Then the first two days are played with the networks serving as in the game.
 #include <gtest/gtest.h>
 
@@ -125,21 +125,23 @@ protected:
             if (b.path == "collapsibleBanner") return "the collapsible banner is open under a big banner at the top";
         return {};
     }
-    // The wallet keeps to the top edge while a picture placed from the middle of the screen
-    // under it (the customer's request bubble) does not: banners must not slide them together.
-    std::string walletOverPicture() {
-        eng::GameObject* wallet = engine.scenes().find("cashBox");
+    // The wallet and the day label keep to the top edge while the customer's request bubble
+    // keeps to the middle of the screen: banners must not slide one onto the other.
+    std::string topBarOverPicture() {
         // A big banner at the top comes with a panel that dims the screen under it.
-        if (!wallet || !wallet->activeInHierarchy() || bigBannerAtTop()) return {};
-        for (const char* name : {"guessImage"}) {
-            eng::GameObject* p = engine.scenes().find(name);
-            if (!p || !p->activeInHierarchy() || p->transform().lossyScale().y < 0.05f) continue;
-            eng::Vec3 a[4], b[4];
-            wallet->rect().worldCorners(a);
-            p->rect().worldCorners(b);
-            eng::Rect o = layoutcheck::detail::intersect(layoutcheck::detail::bounds(a), layoutcheck::detail::bounds(b));
+        if (bigBannerAtTop()) return {};
+        const std::pair<const char*, const char*> apart[] = {{"cashBox", "guessImage"}, {"dayPanel", "guessImage"}};
+        for (const auto& [top, picture] : apart) {
+            eng::GameObject* a = engine.scenes().find(top);
+            eng::GameObject* b = engine.scenes().find(picture);
+            if (!a || !b || !a->activeInHierarchy() || !b->activeInHierarchy()) continue;
+            if (b->transform().lossyScale().y < 0.05f) continue;  // popped away
+            eng::Vec3 ca[4], cb[4];
+            a->rect().worldCorners(ca);
+            b->rect().worldCorners(cb);
+            eng::Rect o = layoutcheck::detail::intersect(layoutcheck::detail::bounds(ca), layoutcheck::detail::bounds(cb));
             if (o.w > layoutcheck::kOverlapSlack && o.h > layoutcheck::kOverlapSlack)
-                return std::string("the wallet lies over the ") + name;
+                return std::string(top) + " lies over the " + picture;
         }
         return {};
     }
@@ -251,7 +253,7 @@ protected:
                 ADD_FAILURE() << where << ": no " << e << " on screen";
         std::vector<std::string> faults = coveredControls();
         if (std::string c = crowdedBanners(); !c.empty()) faults.push_back(c);
-        if (std::string c = walletOverPicture(); !c.empty()) faults.push_back(c);
+        if (std::string c = topBarOverPicture(); !c.empty()) faults.push_back(c);
         // What moved to keep clear of a banner still takes its presses: nothing of the
         // screen has come to lie over it.
         const std::set<std::string> now = tappable();

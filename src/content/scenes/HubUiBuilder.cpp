@@ -27,7 +27,7 @@ using eng::Vec2;
 eng::Ref<game::mainMenu_zavrel> menuRef(HubScene& hub) { return eng::Ref<game::mainMenu_zavrel>(&hub.menu); }
 
 // The request bubble's place and size with the whole screen to itself.
-constexpr Vec2 kBubbleAt{300, 530}, kBubbleSize{360, 280};
+constexpr Vec2 kBubbleAt{320, 530}, kBubbleSize{360, 280};
 // Room kept under the top edge of the screen for the wallet (its margin, height and a gap).
 constexpr float kWalletRoom = 24 + 100 + 12;
 
@@ -113,7 +113,8 @@ void buildDayLabel(HubScene& hub, eng::GameObject& ui) {
     // takes the label down with the bar.
     eng::GameObject& parent = ui::rect(ui, "dayPanelParent", {0, -kTopBar}, {0, 1920 - kTopBar}, ui::kTop);
     parent.rect().setAnchors({0, 1}, {1, 1});
-    eng::GameObject& panel = ui::rect(parent, "dayPanel", {0, 1150}, {400, 104});
+    // A little left of the middle, so the customer's request bubble on the right keeps clear.
+    eng::GameObject& panel = ui::rect(parent, "dayPanel", {-80, 1150}, {400, 104});
     panel.rect().setPivot({0.5f, 1});
     panel.add<eng::Image>("ui/day_label_bg").setType(eng::Image::Type::Sliced);
     auto& text = ui::text(panel, "dayText", "DAY 1", 54, {0, 6}, {340, 90}, palette::white);
