@@ -20,6 +20,16 @@ mkdir -p "$stage"
 cp -r "$root/assets" "$stage/assets"
 cp -r "$native/asset-cache-web" "$stage/asset-cache"
 find "$stage/assets/levels" -name '*.svg' -print0 | xargs -0 "$native/picture-bake" 0.6
+# The pictures, in at most 256 colours where that keeps them close to the original (flat
+# cartoon art and smooth gradients do; a picture that would look worse, or not shrink,
+# stays as it is): about half the download. Without pngquant they go as baked.
+if command -v pngquant >/dev/null; then
+  find "$stage/asset-cache" "$stage/assets/levels" -name '*.png' -print0 |
+    xargs -0 pngquant --quality=85-100 --speed 1 --skip-if-larger --strip --force --ext .png ||
+    [ $? -eq 123 ]  # some pictures kept as they were: pngquant says so with 98 or 99
+else
+  echo "web-stage: pngquant missing; the pictures go as baked" >&2
+fi
 # The text faces, cut down to the characters the game writes (Latin-1 and common
 # punctuation): a twentieth of the download. Without pyftsubset they go whole.
 fonts="$stage.fonts"
