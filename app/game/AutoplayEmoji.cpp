@@ -1,5 +1,7 @@
 #include "game/AutoplayEmoji.h"
 
+#include <algorithm>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -109,7 +111,15 @@ bool AutoplayEmoji::tapAt(eng::Vec2 p) {
 
 bool AutoplayEmoji::tap(eng::GameObject* obj) {
     if (!interactable(obj)) return false;
-    return tapAt(centre(*obj));
+    // Press only a control seen in the same place twice running: a layout still moving (a
+    // banner coming or going shifts the safe area) would carry it away before the release.
+    const eng::Vec2 c = centre(*obj);
+    const bool still = obj == aimed_ && std::abs(c.x - aimedAt_.x) < 1 && std::abs(c.y - aimedAt_.y) < 1;
+    aimed_ = obj;
+    aimedAt_ = c;
+    if (!still) return false;
+    aimed_ = nullptr;
+    return tapAt(c);
 }
 
 void AutoplayEmoji::drag(eng::Vec2 from, eng::Vec2 to, int frames) {
@@ -125,8 +135,17 @@ void AutoplayEmoji::tick() {
     ++frames_;
     eng::Engine* e = eng::Engine::current();
     eng::Scene* scene = e ? e->scenes().activeScene() : nullptr;
-    if (!scene || fingerBusy()) return;
+    if (!scene) return;
     const std::string name = scene->name();
+    // A scene loaded at the end of the last frame has neither started nor been drawn: its
+    // layout still follows the previous screen's banners (the safe area's bands) and moves
+    // once the new screen shows or hides its own. Let it settle, as a player would look first.
+    if ((scene != seenScene_ || name != seenSceneName_) && !down_) {
+        seenScene_ = scene;
+        seenSceneName_ = name;
+        wait_ = std::max(wait_, kSettleFrames);
+    }
+    if (fingerBusy()) return;
     if (name == game::scenes::Gameplay) {
         if (stage_ == Stage::OpenMix || stage_ == Stage::OpenMixAgain) {
             if (tap(scene->find("mixEmojiBtn"))) stage_ = stage_ == Stage::OpenMix ? Stage::MixTutorial : Stage::Merges;

@@ -62,6 +62,13 @@ private:
     bool cameFromStudio_ = false;
     int seenStep_ = -1;  // the tutorial step last read
     const void* lastLevel_ = nullptr;  // the puzzle level last looked at
+    // The scene last seen, and the frames a newly loaded one is given before the first tap.
+    const eng::Scene* seenScene_ = nullptr;
+    std::string seenSceneName_;
+    static constexpr int kSettleFrames = 20;
+    // The control last aimed at, and where it was.
+    const eng::GameObject* aimed_ = nullptr;
+    eng::Vec2 aimedAt_;
 };
 
 }  // namespace app

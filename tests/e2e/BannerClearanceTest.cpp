@@ -288,7 +288,9 @@ TEST_P(BannerClearance, KeepsEveryControlOfTheScreenAndItsPanelsClearOfTheBanner
 
 // The autoplay plays the first two days with the networks serving as they do in the game
 // (full-screen ads, the collapsible banner after a level, the big banner of the level
-// complete screen); four times a second no banner may lie on a control that stays put.
+// complete screen); four times a second no banner may lie on a control that stays put, nor
+// may a widget that stays put have been moved (by the room the screen makes for the
+// banners) onto another one or out of the play area.
 TEST_F(BannerClearanceWhilePlaying, TheFirstTwoDays) {
     eng::Prefs::install(nullptr);
     game::GameManager::resetStatics();
@@ -299,6 +301,7 @@ TEST_F(BannerClearanceWhilePlaying, TheFirstTwoDays) {
     engine.scenes().loadSceneNow(game::scenes::Splash);
     app::Autoplay autoplay(input, 1);
     std::set<std::string> last, seenShown;
+    std::vector<layoutcheck::Fault> lastLayout;
     float nextLook = 0;
     while (eng::Time::time() < 400 && eng::Prefs::getInt(game::keys::topLevelNumber) < 2) {
         autoplay.tick();
@@ -313,6 +316,14 @@ TEST_F(BannerClearanceWhilePlaying, TheFirstTwoDays) {
             if (last.count(c) && seen_.insert(c).second)
                 ADD_FAILURE() << engine.scenes().activeSceneName() << " at " << eng::Time::time() << " s: " << c;
         last = std::move(now);
+        auto layout = game::AdsManager::fullScreenAdOnScreen() ? std::vector<layoutcheck::Fault>{}
+                                                               : layoutcheck::check(engine.scenes());
+        for (const auto& f : layoutcheck::stable(lastLayout, layout))
+            if (f.widget.rfind("HouseAds", 0) != 0 && f.what.find("HouseAds") == std::string::npos &&
+                seen_.insert(f.widget + ": " + f.what).second)
+                ADD_FAILURE() << engine.scenes().activeSceneName() << " at " << eng::Time::time()
+                              << " s: " << layoutcheck::describe(f);
+        lastLayout = std::move(layout);
     }
     EXPECT_GE(eng::Prefs::getInt(game::keys::topLevelNumber), 2) << "after " << eng::Time::time() << " s";
     for (const char* b : {"topBanner", "bottomBanner", "collapsibleBanner", "bigBanner"})

@@ -2,8 +2,8 @@
 // of overlay canvases, in the active and the persistent scene) and reports
 //   - a button or label that shows partly outside the play area's safe margin (one parked
 //     wholly outside the play area is hidden, not misplaced),
-//   - two buttons that overlap, a label running over a button's edge, and two labels
-//     running into each other,
+//   - two buttons that overlap, a label running over a button's edge, two labels running
+//     into each other, and a box with words of its own drawn over part of a label,
 //   - a label whose words cannot fit its box even at its smallest size.
 // Widgets under a modal layer (a later-drawn picture that covers them whole and takes
 // pointers, such as a panel's dim layer, or is opaque) are out of play and only checked for
@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,7 @@ struct Item {
     eng::Rect rect;
     long order = 0;  // draw order: later items are drawn on top
     bool button = false, label = false, blocker = false, overflow = false;
+    bool opaque = false;  // a picture that hides what it lies on
     bool covered = false;
 };
 
@@ -152,7 +154,8 @@ private:
         // one button on another is the fault looked for.
         if (image && image->enabled() && !o.getInParent<eng::Button>()) {
             float a = shownAlpha(o, *image);
-            it.blocker = (image->raycastTarget() && group.blocksRaycasts && a >= 0.3f) || a >= 0.9f;
+            it.opaque = a >= 0.9f;
+            it.blocker = (image->raycastTarget() && group.blocksRaycasts && a >= 0.3f) || it.opaque;
         }
         if (auto* t = o.get<eng::Text>(); t && t->enabled() && !t->text().empty() && shownAlpha(o, *t) >= 0.05f) {
             eng::Rect local = t->letterRect();
@@ -161,7 +164,7 @@ private:
                                    {local.x + local.w, local.y + local.h, 0}, {local.x + local.w, local.y, 0}};
                 for (auto& p : lc) p = rt->transformPoint(p);
                 Item label = it;
-                label.button = label.blocker = false;
+                label.button = label.blocker = label.opaque = false;
                 label.label = true;
                 label.overflow = t->overflows();
                 label.rect = clipByMasks(o, bounds(lc));
@@ -257,6 +260,24 @@ inline std::vector<Fault> check(eng::SceneManager& scenes) {
         if (seen.w >= kSafeMargin && seen.h >= kSafeMargin && !detail::inside(it.rect, safe, 0.5f))
             out.push_back({detail::pathOf(*it.obj), kind + " leaves the play area's safe margin", it.rect});
         if (it.overflow) out.push_back({detail::pathOf(*it.obj), "label does not fit its box", it.rect});
+    }
+    // A box with words of its own (a wallet, a badge) drawn over part of a label cuts that
+    // label's words (one over the whole of it hides it, and the label is out of play).
+    std::set<const eng::GameObject*> boxes;
+    for (const auto& it : items)
+        if (it.label)
+            for (const eng::GameObject* q = it.obj; q; q = q->parent()) boxes.insert(q);
+    for (const auto& a : items) {
+        if (a.covered || !a.label) continue;
+        for (const auto& b : items) {
+            if (!b.opaque || !boxes.count(b.obj) || b.order <= a.order || detail::isAncestor(a.obj, b.obj) ||
+                detail::isAncestor(b.obj, a.obj))
+                continue;
+            eng::Rect o = detail::intersect(a.rect, b.rect);
+            if (o.w <= kOverlapSlack || o.h <= kOverlapSlack) continue;
+            // Where they overlap, so a picture flying past is not taken for one that stays.
+            out.push_back({detail::pathOf(*a.obj), "label lies partly under box " + detail::pathOf(*b.obj), o});
+        }
     }
     for (size_t i = 0; i < items.size(); ++i) {
         const auto& a = items[i];

@@ -131,6 +131,19 @@ TEST_F(Layout, TellsMisplacedWidgetsFromHiddenAndCoveredOnes) {
              ui::text(r, "word", "Unbreakable", 80, {0, 300}, {60, 60}, eng::Color::white()).setBestFit(true, 40);
          },
          "does not fit"},
+        {"a wallet drawn over the end of a header",
+         [&](eng::GameObject& r) {
+             ui::text(r, "header", "TATTOO DONE!", 72, {0, 700}, {700, 100}, eng::Color::white());
+             auto& box = ui::image(r, "wallet", "ui/cash_box", {300, 700}, {320, 100});
+             ui::text(box.gameObject(), "amount", "200", 46, {80, 0}, {120, 80}, eng::Color::white());
+         },
+         "partly under box"},
+        {"a wordless picture over part of a label",
+         [&](eng::GameObject& r) {
+             ui::text(r, "header", "TATTOO DONE!", 72, {0, 700}, {700, 100}, eng::Color::white());
+             ui::image(r, "coin", "ui/coin", {200, 700}, {80, 80});
+         },
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

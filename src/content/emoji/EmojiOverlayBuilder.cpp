@@ -1,6 +1,7 @@
 #include "content/emoji/EmojiOverlayBuilder.h"
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CoverPlayArea.h"
 #include "content/ui/CallOn.h"
 
 #include "content/emoji/EmojiArt.h"
@@ -34,11 +35,15 @@ eng::Text& label(GameObject& parent, const std::string& name, const std::string&
     return t;
 }
 
+// The backdrops dim the whole window, beside the scaled content too; their cards keep the
+// canvas's scale, centred on the window.
+
 // A dimmed backdrop with a sliding card; returns the card.
 GameObject& slidingPanel(GameObject& root, const std::string& backdropName, const std::string& cardName,
                          game::DontDestroyCanvasScript& o, eng::Ref<GameObject>& backdropRef,
                          eng::Ref<GameObject>& cardRef) {
     auto& dim = ui::block(root, backdropName, eng::Color{0.05f, 0.02f, 0.12f, 0});
+    dim.gameObject().add<eng::CoverPlayArea>();
     GameObject& card = ui::rect(dim.gameObject(), cardName, {0, o.yPosUp}, {880, 700});
     card.add<eng::Image>("ui/panel").setType(eng::Image::Type::Sliced);
     backdropRef = dim.gameObject();
@@ -49,6 +54,7 @@ GameObject& slidingPanel(GameObject& root, const std::string& backdropName, cons
 
 GameObject& centrePanel(GameObject& root, const std::string& name, eng::Vec2 size) {
     auto& dim = ui::block(root, name, eng::Color{0.05f, 0.02f, 0.12f, 0.6f});
+    dim.gameObject().add<eng::CoverPlayArea>();
     GameObject& card = ui::rect(dim.gameObject(), "card", {0, 0}, size);
     card.add<eng::Image>("ui/panel").setType(eng::Image::Type::Sliced);
     dim.gameObject().setActive(false);
@@ -200,8 +206,8 @@ void buildOverlay(eng::Scene& scene) {
     o.cointBoxDialog = boxCard.parent();
 
     // Ad-timer badge: counts down to a timer-paced interstitial (the overlay starts it), in the
-    // top right corner under the games' gift and star buttons.
-    GameObject& badge = ui::rect(root, "timerAdObject", {-107, -300}, {180, 80}, ui::kTopRight);
+    // top right corner under the games' gift and star buttons (and below the puzzle's level bar).
+    GameObject& badge = ui::rect(root, "timerAdObject", {-107, -350}, {180, 80}, ui::kTopRight);
     badge.add<eng::Image>("ui/day_label_bg").setType(eng::Image::Type::Sliced);
     ui::image(badge, "videoMark", "ui/icon_video", {-42, 0}, {56, 56}).setRaycastTarget(false);
     o.timerAdText = &label(badge, "timerAdText", "5", 40, {30, 0}, {90, 70});
@@ -225,8 +231,10 @@ eng::GameObject& emojiSceneBase(eng::Scene& scene, const std::string& canvasName
     // Each emoji screen is composed as one picture (board, hints and the row of games at
     // the bottom): with a banner up it is scaled into the safe area whole.
     root.get<eng::Canvas>()->setSafeAreaFit(eng::Canvas::SafeAreaFit::Scale);
+    // Only the content scales: the backdrop keeps filling the window beside it.
     auto& bg = ui::image(root, "background", "emoji/ui/emoji_bg", {0, 0}, {1080, 1920});
     bg.setPreserveAspect(false);
+    bg.gameObject().add<eng::CoverPlayArea>();
     return root;
 }
 

@@ -19,6 +19,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CoverPlayArea.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RewardFly.h"
 #include "engine/ui/Text.h"
@@ -233,7 +234,7 @@ void buildFindEmojiScene(eng::Scene& scene) {
 
     // Leaderboard.
     GameObject& board2 = ui::fill(root, "leaderboard");
-    ui::block(board2, "dim", eng::Color{0.06f, 0.02f, 0.16f, 0.7f});
+    ui::block(board2, "dim", eng::Color{0.06f, 0.02f, 0.16f, 0.7f}).gameObject().add<eng::CoverPlayArea>();
     GameObject& card = ui::rect(board2, "card", {0, 60}, {940, 1400});
     card.add<eng::Image>("ui/panel").setType(eng::Image::Type::Sliced);
     ui::image(card, "ribbon", "ui/panel_header_ribbon", {0, 640}, {700, 160});

@@ -23,6 +23,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CoverPlayArea.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RewardFly.h"
@@ -252,6 +253,7 @@ void buildMixEmojiScene(eng::Scene& scene) {
     GameObject& panel = ui::fill(shaker, "PanalOfmerg");
     auto& dim = ui::block(panel, "dim", eng::Color{0.08f, 0.03f, 0.18f, 0});
     dim.setRaycastTarget(true);
+    dim.gameObject().add<eng::CoverPlayArea>();
     mix.PanalOfmerg = panel;
     mix.leftEmojiSpownPoint = &ui::rect(panel, "leftEmojiSpownPoint", {-200, -140}, {10, 10});
     mix.RightEmojiSpownPoint = &ui::rect(panel, "RightEmojiSpownPoint", {200, -140}, {10, 10});
@@ -276,7 +278,7 @@ void buildMixEmojiScene(eng::Scene& scene) {
 
     // Search bar: every emoji of the left reel; a tap jumps the reel there.
     GameObject& searchBar = ui::fill(root, "SearchBar");
-    ui::block(searchBar, "dim", eng::Color{0.05f, 0.02f, 0.12f, 0.65f});
+    ui::block(searchBar, "dim", eng::Color{0.05f, 0.02f, 0.12f, 0.65f}).gameObject().add<eng::CoverPlayArea>();
     GameObject& card = ui::rect(searchBar, "card", {0, 0}, {1000, 1160});
     card.add<eng::Image>("ui/panel").setType(eng::Image::Type::Sliced);
     ui::text(card, "title", "PICK AN EMOJI", 52, {0, 510}, {800, 90}, pal::white).setOutline(eng::Color{0.17f, 0.1f, 0.35f, 0.55f}, 3);
@@ -352,6 +354,7 @@ void buildMixEmojiScene(eng::Scene& scene) {
     // White flash of the screenshot.
     auto& flash = ui::block(root, "flashImage", eng::Color{1, 1, 1, 0});
     flash.setRaycastTarget(false);
+    flash.gameObject().add<eng::CoverPlayArea>();
     flash.gameObject().setActive(false);
     mix.flashImage = flash.gameObject();
 

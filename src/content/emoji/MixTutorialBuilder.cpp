@@ -7,6 +7,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CoverPlayArea.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/emoji/MixEmojieController.h"
@@ -59,6 +60,7 @@ void buildMixTutorial(const MixTutorialParts& p, game::MixEmojieController& mix)
     GameObject& overlay = ui::fill(layer, "tutorialOverlay");
     auto& dim = overlay.add<eng::Image>();
     dim.setColor(eng::Color{0.06f, 0.02f, 0.16f, 0.72f});
+    overlay.add<eng::CoverPlayArea>();
     auto& group = overlay.add<eng::CanvasGroup>();
     group.setAlpha(0);
     overlay.setActive(false);

@@ -4,7 +4,8 @@
 //
 // Layout of the level complete screen (design px, y up, centre origin):
 //   banner y 720 · stars y 455-480 · panels y 130 · cash y -170 · gift bar y -320
-//   meter y -450 · claim button y -620 · no thanks y -750 (above the bottom banner's band)
+//   meter y -450 · claim button y -620 · no thanks y -750 (above the bottom banner's band);
+//   the banner and the stars scale down into the room under the wallet while banners are up
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScaleToFit.h"
 #include "engine/ui/Text.h"
 #include "content/characters/PaintedTattoo.h"
 #include "game/core/GameManager.h"
@@ -389,7 +391,8 @@ void buildPraise(GameplaySceneContext& ctx) {
         fx.setActive(false);
         praise.ParticelEmoji.push_back(&fx);
     }
-    GameObject& word = ui::rect(root, "praise", {0, 560}, {500, 300});
+    // Under the top bar, moving down with it when a banner holds the top edge.
+    GameObject& word = ui::rect(root, "praise", {0, -400}, {500, 300}, ui::kTop);
     auto& picture = word.add<eng::Image>("gameplay/praise_burst");
     picture.setRaycastTarget(false);
     auto& text = ui::text(word, "word", "Great!", 86, {0, 6}, {460, 140}, palette::white);
@@ -447,24 +450,47 @@ void buildGameLinks(GameObject& root, GameplaySceneContext& ctx) {
     g.flashImage = &flash.gameObject();
 }
 
+namespace {
+
+// The header and the stars stand between the wallet's row at the top edge and the line
+// above the cards (y 340 from the screen's centre, which a big banner in the middle leaves
+// clear). While banners take bands off the screen that room gets shorter and they are
+// scaled down whole into it, so the header keeps clear of the wallet, which keeps to the top
+// edge. Returns the rect to lay them out in, with the play area's coordinates.
+GameObject& headerSheet(GameObject& root) {
+    constexpr float kWalletRow = 124;  // the wallet's 100 and its 24 from the top edge
+    constexpr float kCardsTop = 340;
+    // From the centre line up to the top edge, less the cards' part and the wallet's row.
+    GameObject& room = ui::rect(root, "headerRoom", {0, (kCardsTop - kWalletRow) / 2}, {0, -(kCardsTop + kWalletRow)});
+    room.rect().setAnchors({0, 0.5f}, {1, 1});
+    const float tall = 960 - kWalletRow - kCardsTop;
+    GameObject& sheet = ui::rect(room, "sheet", {0, 0}, {1080, tall});
+    sheet.add<eng::ScaleToFit>().designSize = {1080, tall};
+    return ui::rect(sheet, "content", {0, -(kCardsTop + tall / 2)}, {1080, 1920});
+}
+
+}  // namespace
+
 void buildLevelCompleteScreen(GameplaySceneContext& ctx) {
     GameObject& screens = ctx.screens;
     auto* main = screens.get<eng::CanvasGroup>();
     if (!main) main = &screens.add<eng::CanvasGroup>();
 
-    GameObject& root = ui::fill(screens, "levelCompleteScreen");
-    root.setActive(false);
-    auto& group = root.add<eng::CanvasGroup>();
-    auto& screen = root.add<levelCompleteScreen>();
-    ui::block(root, "dim", {0.08f, 0.04f, 0.16f, 0.45f});
+    GameObject& screenRoot = ui::fill(screens, "levelCompleteScreen");
+    screenRoot.setActive(false);
+    auto& group = screenRoot.add<eng::CanvasGroup>();
+    auto& screen = screenRoot.add<levelCompleteScreen>();
+    ui::block(screenRoot, "dim", {0.08f, 0.04f, 0.16f, 0.45f});
+    GameObject& root = screenRoot;
+    GameObject& top = headerSheet(root);
 
-    auto& banner = ui::image(root, "banner", "gameplay/level_complete_banner", {0, 720}, {900, 260});
+    auto& banner = ui::image(top, "banner", "gameplay/level_complete_banner", {0, 720}, {900, 260});
     auto& title = label(banner.gameObject(), "title", "TATTOO DONE!", 72, {0, 30}, {700, 100});
     title.setWrap(false);
     title.setBestFit(true, 40);
     screen.levelCompleteHeader = &banner.gameObject();
 
-    buildStars(root, screen);
+    buildStars(top, screen);
     buildPanels(root, screen);
     GameObject* cashStart = nullptr;
     buildRewardRow(root, screen, cashStart);

@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CoverPlayArea.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
@@ -90,7 +91,10 @@ void buildLevelSelectionScene(eng::Scene& scene) {
     sel.myCanvasGroup = group;
     eng::Ref<game::levelSelectionScript> s(sel);
 
-    ui::image(root, "background", "ui/loading_bg", {0, 0}, {1080, 1920}).setPreserveAspect(false);
+    // Only the content scales: the backdrop keeps filling the window beside it.
+    auto& bg = ui::image(root, "background", "ui/loading_bg", {0, 0}, {1080, 1920});
+    bg.setPreserveAspect(false);
+    bg.gameObject().add<eng::CoverPlayArea>();
     ribbonTitle(root, "LEVELS", {0, 820});
 
     // The grid scrolls between the title ribbon and the game-switch bar, clear of both.
@@ -138,6 +142,7 @@ void buildLevelSelectionScene(eng::Scene& scene) {
     order.find_button = buttons[2];
 
     auto& black = ui::block(root, "blackLayer", eng::Color{0.05f, 0.02f, 0.1f, 1});
+    black.gameObject().add<eng::CoverPlayArea>();
     sel.blackLayer = black;
     auto& help = root.add<eng::AudioSource>();
     help.clip = eng::SoundBank::get("mumble_2");

@@ -2,7 +2,9 @@
 // inside what the bands leave of the play area.
 #include "UiTestSupport.h"
 #include "engine/ui/SafeArea.h"
+#include "engine/ui/CoverPlayArea.h"
 #include "engine/ui/ScaleToFit.h"
+#include "engine/ui/UiRaycaster.h"
 
 namespace {
 
@@ -103,6 +105,36 @@ TEST_F(SafeAreaTest, AFittedSheetScalesDownToStayWholeAndBackWhenThereIsRoom) {
     SafeArea::release(&banner);
     engine.step();
     EXPECT_EQ(topRight(tr), (Vec3{540, 960, 0}));
+}
+
+// A backdrop keeps the whole window while its canvas fits the bands, also under a parent that
+// is moved (a shaking board); the strips beside scaled content are its own, for input too.
+TEST_F(SafeAreaTest, ABackdropCoversThePlayAreaWhateverItsCanvasDoes) {
+    using Fit = eng::Canvas::SafeAreaFit;
+    int banner = 0;
+    for (Fit fit : {Fit::Shrink, Fit::Scale, Fit::Ignore}) {
+        SCOPED_TRACE(static_cast<int>(fit));
+        auto& canvas = makeCanvas("canvas");
+        canvas.get<eng::Canvas>()->setSafeAreaFit(fit);
+        auto& shaker = canvas.addChild("shaker", eng::TransformKind::Rect);
+        shaker.rect().stretchToParent();
+        shaker.rect().setAnchoredPosition({30, -20});
+        auto& backdrop = makeBox(shaker, "backdrop", {0, 0}, {1080, 1920});
+        backdrop.add<eng::CoverPlayArea>();
+        for (eng::SafeArea::Bands b : {eng::SafeArea::Bands{150, 300}, eng::SafeArea::Bands{540, 150}, eng::SafeArea::Bands{}}) {
+            SCOPED_TRACE(b.top);
+            SafeArea::hold(&banner, b);
+            engine.step();
+            EXPECT_NEAR(topRight(backdrop).x, 540, 0.01f);
+            EXPECT_NEAR(topRight(backdrop).y, 960, 0.01f);
+            EXPECT_NEAR(bottomLeft(backdrop).x, -540, 0.01f);
+            EXPECT_NEAR(bottomLeft(backdrop).y, -960, 0.01f);
+            EXPECT_EQ(eng::UiRaycaster::raycast({535, 0}).object, &backdrop) << "the strip beside the content";
+        }
+        SafeArea::release(&banner);
+        eng::destroy(canvas);
+        engine.step();
+    }
 }
 
 }  // namespace
