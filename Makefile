@@ -86,21 +86,23 @@ fuzz: fuzz-build
 
 # The long probes: a kill right after every commit of a run to day 5, random kills of a
 # long autoplay, mutated levels through level_check under the sanitizers, a long sanitizer
-# run and the release build's peak memory.
+# run and the release build's peak memory. The sanitizer probes use the optimised sanitizer
+# build (preset soak: the game and level_check only), which plays a day many times faster
+# than the unoptimised dev build.
 SOAK_KILLS ?= 1000
 SOAK_MUTANTS ?= 3000
 SOAK_DAYS ?= 1000
 soak: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
-	cmake --preset dev >/dev/null
-	cmake --build --preset dev -j $(JOBS)
+	cmake --preset soak >/dev/null
+	cmake --build --preset soak -j $(JOBS)
 	@mkdir -p out/soak
 	@TS_KILL_POINTS=all ./build/release/test_e2e --gtest_filter='SaveSafetyE2E.AKill*' >out/soak/kill-at-commit.log 2>&1; \
 	  status=$$?; grep -E "kill at commit|killed after|resumed:" out/soak/kill-at-commit.log; exit $$status
 	python3 scripts/soak/random_kills.py build/release/tattoo-studio $(SOAK_KILLS)
-	JOBS=$(JOBS) python3 scripts/soak/mutate_levels.py build/dev/level_check assets/levels $(SOAK_MUTANTS)
-	python3 scripts/soak/long_run.py sanitizer build/dev/tattoo-studio $(SOAK_DAYS)
+	JOBS=$(JOBS) python3 scripts/soak/mutate_levels.py build/soak/level_check assets/levels $(SOAK_MUTANTS)
+	python3 scripts/soak/long_run.py sanitizer build/soak/tattoo-studio $(SOAK_DAYS)
 	python3 scripts/soak/long_run.py memory build/release/tattoo-studio 100 $(SOAK_DAYS)
 
 bench: build

@@ -8,14 +8,12 @@
 #include <fstream>
 #include <string>
 
-#include "engine/core/Log.h"
 #include "engine/platform/PrefsStore.h"
 
 namespace fs = std::filesystem;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const fs::path dir = [] {
-        eng::Log::setSink([](eng::LogLevel, const std::string&) {});
         std::string tmpl = (fs::temp_directory_path() / "ts-fuzz-prefs-XXXXXX").string();
         return fs::path(mkdtemp(tmpl.data()) ? tmpl : "/tmp/ts-fuzz-prefs");
     }();

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/core/Log.h"
 #include "game/services/RemoteSettingValues.h"
 
 namespace {
@@ -17,11 +16,6 @@ bool within(int v, int lo, int hi) { return v >= lo && v <= hi; }
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool quiet = [] {
-        eng::Log::setSink([](eng::LogLevel, const std::string&) {});
-        return true;
-    }();
-    (void)quiet;
     std::string text(reinterpret_cast<const char*>(data), size);
     nlohmann::json doc = nlohmann::json::object();
     std::string why;

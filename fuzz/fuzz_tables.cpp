@@ -4,16 +4,10 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/Log.h"
 #include "game/shop/DecorCatalog.h"
 #include "game/shop/ToolCatalog.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool quiet = [] {
-        eng::Log::setSink([](eng::LogLevel, const std::string&) {});
-        return true;
-    }();
-    (void)quiet;
     std::string json(reinterpret_cast<const char*>(data), size);
     std::string error;
     game::ToolCatalog::parse(json, &error);

@@ -43,8 +43,9 @@ def main():
         report = "ERROR: AddressSanitizer" in err or "runtime error:" in err or "LeakSanitizer" in err
         if mode == "sanitizer":
             ok = code == 0 and not report
-            print("sanitizer soak: %d days, exit %d, %s, %.0f s" %
-                  (days, code, "sanitizer report" if report else "no sanitizer report", seconds))
+            print("sanitizer soak: %d days, exit %d, %s, %.0f s (%.2f s a day)" %
+                  (days, code, "sanitizer report" if report else "no sanitizer report", seconds,
+                   seconds / max(days, 1)))
             if not ok:
                 print(err[-3000:])
         else:

@@ -3,9 +3,13 @@
 
 After each SIGKILL: the save must dump as valid JSON without being moved aside, pass
 SQLite's integrity check, keep every key it had, never go back a day, and hold exactly the
-cash an uninterrupted run has at that point:
-    200 x (days - days/5), less 400 once the day-4 tool is bought,
-    plus 200 when today's reward is paid but the day has not moved on yet.
+cash a run that was never killed has at that point. That run is a reference profile
+played alongside, day by day, to the day each kill reached. A kill inside a day may fall
+after some of the day's purchases (tools, decor) or after its reward: the save's cash
+plus the price of what it owns (gifts aside) must then equal the reference's at the end
+of the day before, or, once the day's reward is paid, at the end of the day itself. Both
+play without ad networks (--ads none): what rewarded videos pay depends on when their
+ads finish loading, which a restart changes.
 
 usage: random_kills.py GAME [KILLS] [SEED]
 """
@@ -38,14 +42,62 @@ def integrity(profile):
         db.close()
 
 
-def expected_cash(save):
+PLAY = ["--headless", "--autoplay", "--ads", "none", "--seed", "1"]
+
+
+class Reference:
+    """The worth of a run that is never killed, after each day: one profile played on."""
+
+    def __init__(self, game, profile):
+        self.game, self.profile, self.cash = game, profile, {0: 0}
+
+    def after_day(self, day):
+        if day not in self.cash:
+            top = max(self.cash)
+            if day < top:
+                raise ValueError("the reference is past day %d" % day)
+            subprocess.run([self.game] + PLAY + ["--days", str(day), "--profile", self.profile],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=3600, check=True)
+            save = dump(self.game, self.profile)
+            if save.get("topLevelNumber") != day:
+                raise ValueError("the reference stopped at day %s, not %d" % (save.get("topLevelNumber"), day))
+            self.cash[day] = worth(save)
+        return self.cash[day]
+
+
+DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "data")
+
+
+def load_prices():
+    """Price of each tool sold for cash (gifted ones aside) and of each decor level."""
+    with open(os.path.join(DATA, "shop_tools.json")) as f:
+        tools = json.load(f)
+    with open(os.path.join(DATA, "day_gifts.json")) as f:
+        gifted = {k for g in json.load(f)["gifts"] for k in g.get("own", [])}
+    with open(os.path.join(DATA, "decor.json")) as f:
+        decor = {row["rowKey"]: row["prices"] for row in json.load(f).values()}
+    prices = {t["key"]: t["cash"] for kind in tools.values() for t in kind
+              if t.get("unlock") == "cash" and t["key"] not in gifted}
+    return prices, decor
+
+
+PRICES, DECOR = load_prices()
+
+
+def worth(save):
+    """Cash plus what the owned purchases cost."""
+    total = save.get("myWalletPoints", 0)
+    total += sum(price for key, price in PRICES.items() if save.get(key) == 1)
+    for key, prices in DECOR.items():
+        total += sum(prices[:max(0, int(save.get(key, 0)))])
+    return total
+
+
+def expected_worth(save, reference):
     days = save.get("topLevelNumber", 0)
-    cash = 200 * (days - days // 5)
-    if save.get("sketch_gun_4") == 1:
-        cash -= 400
     if save.get("dayRewardPaid") == days + 1:
-        cash += 200
-    return cash
+        return reference.after_day(days + 1)
+    return reference.after_day(days)
 
 
 def main():
@@ -53,13 +105,14 @@ def main():
     kills = int(sys.argv[2]) if len(sys.argv) > 2 else 1000
     rng = random.Random(int(sys.argv[3]) if len(sys.argv) > 3 else 1)
     profile = tempfile.mkdtemp(prefix="ts-soak-kills-")
+    reference = Reference(game, tempfile.mkdtemp(prefix="ts-soak-reference-"))
     failures = 0
     previous = {}
     start = time.time()
     try:
         for n in range(1, kills + 1):
-            p = subprocess.Popen([game, "--headless", "--autoplay", "--seed", "1", "--days", "100000",
-                                  "--profile", profile], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            p = subprocess.Popen([game] + PLAY + ["--days", "100000", "--profile", profile],
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             time.sleep(rng.uniform(0.05, 3.0))
             if p.poll() is not None:
                 print("kill %d: the game ended by itself with status %d" % (n, p.returncode), flush=True)
@@ -79,9 +132,10 @@ def main():
                 for key in ("topLevelNumber", "currentLevelForCatalog"):
                     if save.get(key, 0) < previous.get(key, 0):
                         problems.append("%s went back from %s to %s" % (key, previous.get(key), save.get(key)))
-                if save.get("myWalletPoints", 0) != expected_cash(save):
-                    problems.append("cash %s, expected %s at day %s" % (save.get("myWalletPoints"), expected_cash(save),
-                                                                       save.get("topLevelNumber")))
+                expected = expected_worth(save, reference)
+                if worth(save) != expected:
+                    problems.append("cash %s and purchases worth %s, expected %s at day %s" % (
+                        save.get("myWalletPoints"), worth(save), expected, save.get("topLevelNumber")))
                 previous = save
             except Exception as e:  # a broken dump is a failure like any other
                 problems.append(str(e))
@@ -93,6 +147,7 @@ def main():
                                                                    time.time() - start), flush=True)
     finally:
         shutil.rmtree(profile, ignore_errors=True)
+        shutil.rmtree(reference.profile, ignore_errors=True)
     print("random kills: %d kills, %d failures, reached day %s" % (kills, failures, previous.get("topLevelNumber", 0)))
     return 1 if failures else 0
 

@@ -18,6 +18,7 @@
 #include "engine/assets/AtlasCache.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -34,13 +35,17 @@
 namespace testsupport {
 
 // Class-level state back to a new player's: an in-memory saved game, no vibration, the
-// game manager's statics, no level being played and nothing sent to analytics.
+// game manager's statics, no level being played, nothing sent to analytics and the random
+// stream back at its first seed.
 inline void freshGameState() {
     eng::Prefs::install(nullptr);
     eng::Vibrator::reset();
     game::GameManager::resetStatics();
     game::PlayedLevel::forget();
     game::FirebaseInitialize::clearRecorded();
+    // The process's one random stream starts over at the engine's own first seed, so a test
+    // plays the same alone or after others that drew from it.
+    eng::Random::seed(12345);
 }
 
 enum class Pictures { None, Drawn };

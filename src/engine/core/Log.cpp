@@ -7,6 +7,7 @@ namespace eng {
 namespace {
 bool gDebug = true;
 bool gVerbose = false;
+bool gQuiet = false;
 std::function<void(LogLevel, const std::string&)>& sink() {
     static std::function<void(LogLevel, const std::string&)> s;
     return s;
@@ -17,7 +18,7 @@ void Log::write(LogLevel level, const std::string& text) {
     bool quiet = level == LogLevel::Debug || level == LogLevel::Info;
     if (quiet && !gDebug) return;
     if (sink()) sink()(level, text);
-    if (quiet && !gVerbose) return;
+    if (gQuiet || (quiet && !gVerbose)) return;
     static const char* names[] = {"debug", "info", "warning", "error"};
     std::fprintf(stderr, "[%s] %s\n", names[static_cast<int>(level)], text.c_str());
 }
@@ -25,6 +26,7 @@ void Log::write(LogLevel level, const std::string& text) {
 void Log::setDebugEnabled(bool on) { gDebug = on; }
 bool Log::debugEnabled() { return gDebug; }
 void Log::setVerbose(bool on) { gVerbose = on; }
+void Log::setQuiet(bool on) { gQuiet = on; }
 void Log::setSink(std::function<void(LogLevel, const std::string&)> s) { sink() = std::move(s); }
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 // The debug log. Lines go to stderr (and to an optional sink tests can read).
-// The game may switch the debug channel off; warnings and errors always print.
+// The game may switch the debug channel off; warnings and errors print unless the log is
+// quiet.
 #pragma once
 
 #include <functional>
@@ -25,6 +26,9 @@ public:
     static void setVerbose(bool on);
     // Every line (level, text) also goes to the sink; pass {} to remove it.
     static void setSink(std::function<void(LogLevel, const std::string&)> sink);
+    // While quiet nothing is printed, warnings and errors included; lines still reach the
+    // sink. For programs that feed the readers bad input on purpose, millions of times.
+    static void setQuiet(bool on);
 };
 
 // Builds a line from stream pieces: eng::logf(eng::LogLevel::Warning, "bad level ", n).

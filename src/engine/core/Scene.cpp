@@ -64,6 +64,10 @@ void SceneManager::loadSceneNow(const std::string& name) {
         Log::error("no scene named \"" + name + "\"");
         return;
     }
+    // A load asked for earlier (by the scene being replaced) is superseded: it must not take
+    // the player away from this scene at the end of the frame. Requests the new scene makes
+    // while it builds still stand.
+    pending_.clear();
     // The old scene goes first, so shared instances it held read empty while the new one
     // builds (a new manager then takes the free slot).
     active_.reset();

@@ -48,7 +48,7 @@ public:
     // Loads at the end of the frame; the last request in a frame wins. An unknown name is
     // logged and ignored (the current scene stays).
     void loadScene(const std::string& name);
-    // Loads at once (start-up and tests).
+    // Loads at once (start-up and tests), in place of any load asked for before it.
     void loadSceneNow(const std::string& name);
     Scene* activeScene() const { return active_.get(); }
     std::string activeSceneName() const { return active_ ? active_->name() : std::string(); }

@@ -98,6 +98,22 @@ TEST_F(LifecycleTest, RefReadsEmptyAfterDestructionAndSceneLoad) {
     EXPECT_FALSE(lost);
 }
 
+// The last request wins: a load at once replaces a load asked for earlier in the frame,
+// while a load the new scene asks for as it builds still happens.
+TEST_F(LifecycleTest, ALoadAtOnceSupersedesAnEarlierRequest) {
+    eng::SceneManager::registerScene("menu", [](eng::Scene&) {});
+    eng::SceneManager::registerScene("level", [](eng::Scene&) {});
+    eng::SceneManager::registerScene("redirect", [this](eng::Scene&) { engine.scenes().loadScene("menu"); });
+    struct Case { const char* now; const char* after; };
+    for (Case c : {Case{"level", "level"}, Case{"redirect", "menu"}}) {
+        engine.scenes().loadSceneNow("empty");
+        engine.scenes().loadScene("menu");
+        engine.scenes().loadSceneNow(c.now);
+        engine.step();
+        EXPECT_EQ(engine.scenes().activeSceneName(), c.after) << c.now;
+    }
+}
+
 TEST_F(LifecycleTest, DestroyInsideUpdateOfAnotherIsSafe) {
     struct Killer : eng::Component {
         eng::Ref<eng::GameObject> victim;

@@ -102,7 +102,11 @@ protected:
             for (auto& c : step.paintingColliders_backup) {
                 if (!c || !c->isActiveAndEnabled()) continue;
                 eng::Vec2 target = c->gameObject().transform().position().xy();
-                for (int k = 0; k < 8 && eng::Vec2::distance(at(pen), target) > 3; ++k) move(target);
+                for (int k = 0; k < 60 && eng::Vec2::distance(at(pen), target) > 3; ++k) {
+                    eng::Vec2 before = at(pen);
+                    move(target);
+                    if (eng::Vec2::distance(at(pen), before) < 0.25f) break;  // held at the edge of the drag area
+                }
                 if (gs().nextBtn_painting->activeSelf()) break;
             }
         up(at(pen));
