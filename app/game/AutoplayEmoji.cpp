@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -12,6 +14,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/AutoplayLook.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/SceneNames.h"
 #include "game/emoji/MixEmojieController.h"
@@ -21,38 +24,11 @@
 
 namespace app {
 
-namespace {
-
-bool shown(const eng::GameObject* o) { return o && o->activeInHierarchy(); }
-
-// The design-space centre of an object.
-eng::Vec2 centre(const eng::GameObject& o) {
-    if (auto* rt = o.rectTransform()) {
-        eng::Vec3 c[4];
-        rt->worldCorners(c);
-        return {(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f};
-    }
-    return o.transform().position().xy();
-}
-
-bool interactable(const eng::GameObject* o) {
-    if (!shown(o)) return false;
-    auto* b = o->get<eng::Button>();
-    return !b || b->isInteractable();
-}
-
-std::string activeScene() {
-    eng::Engine* e = eng::Engine::current();
-    return e ? e->scenes().activeSceneName() : std::string{};
-}
-
-// First object of that name in the active scene, then among the persistent ones (the overlay).
-eng::GameObject* anyFind(const char* name) {
-    eng::Engine* e = eng::Engine::current();
-    return e ? e->scenes().find(name) : nullptr;
-}
-
-}  // namespace
+using look::activeScene;
+using look::anyFind;
+using look::centre;
+using look::interactable;
+using look::shown;
 
 bool AutoplayEmoji::wantsControl() {
     if (down_) return true;  // finish the press that is under way
@@ -72,19 +48,22 @@ bool AutoplayEmoji::wantsControl() {
     if (scene == game::scenes::Loading) return true;
     if (scene == game::scenes::Gameplay) return stage_ == Stage::OpenMix || stage_ == Stage::OpenMixAgain;
     return scene == game::scenes::MixEmojie || scene == game::scenes::MixEmojieFindMatch ||
-           scene == game::scenes::PuzzleEmoji;
+           scene == game::scenes::PuzzleEmoji || scene == game::scenes::CutScene ||
+           scene == game::scenes::LevelSelection;
 }
 
 bool AutoplayEmoji::fingerBusy() {
     eng::Input& in = eng::Input::get();
-    if (dragLeft_ > 0) {
-        --dragLeft_;
-        float k = 1.0f - static_cast<float>(dragLeft_) / static_cast<float>(dragFrames_);
-        at_ = dragFrom_ + (dragTo_ - dragFrom_) * k;
+    if (!path_.empty()) {
+        ++dragStep_;
+        const size_t leg = static_cast<size_t>((dragStep_ - 1) / legFrames_);
+        const float k = static_cast<float>((dragStep_ - 1) % legFrames_ + 1) / static_cast<float>(legFrames_);
+        at_ = path_[leg] + (path_[leg + 1] - path_[leg]) * k;
         in.injectPointer(0, eng::PointerPhase::Move, at_);
-        if (dragLeft_ == 0) {
+        if (dragStep_ == legFrames_ * static_cast<int>(path_.size() - 1)) {
             in.injectPointer(0, eng::PointerPhase::Up, at_);
             down_ = false;
+            path_.clear();
             wait_ = 20 + eng::Random::range(0, 15);
         }
         return true;
@@ -122,12 +101,15 @@ bool AutoplayEmoji::tap(eng::GameObject* obj) {
     return tapAt(c);
 }
 
-void AutoplayEmoji::drag(eng::Vec2 from, eng::Vec2 to, int frames) {
-    dragFrom_ = from;
-    dragTo_ = to;
-    at_ = from;
-    dragFrames_ = dragLeft_ = frames < 2 ? 2 : frames;
-    eng::Input::get().injectPointer(0, eng::PointerPhase::Down, from);
+void AutoplayEmoji::drag(eng::Vec2 from, eng::Vec2 to, int frames) { dragAlong({from, to}, frames < 2 ? 2 : frames); }
+
+void AutoplayEmoji::dragAlong(std::vector<eng::Vec2> path, int framesPerLeg) {
+    if (path.size() < 2 || framesPerLeg < 1) return;
+    path_ = std::move(path);
+    legFrames_ = framesPerLeg;
+    dragStep_ = 0;
+    at_ = path_.front();
+    eng::Input::get().injectPointer(0, eng::PointerPhase::Down, at_);
     down_ = true;
 }
 
@@ -156,6 +138,8 @@ void AutoplayEmoji::tick() {
     if (name == game::scenes::MixEmojie) mix(*scene);
     else if (name == game::scenes::MixEmojieFindMatch) find(*scene);
     else if (name == game::scenes::PuzzleEmoji) puzzle(*scene);
+    else if (name == game::scenes::CutScene) cutScene(*scene);
+    else if (name == game::scenes::LevelSelection) levelSelection(*scene);
 }
 
 void AutoplayEmoji::mix(eng::Scene& scene) {
@@ -260,16 +244,27 @@ void AutoplayEmoji::find(eng::Scene& scene) {
 void AutoplayEmoji::puzzle(eng::Scene& scene) {
     if (startPuzzleCount_ < 0) startPuzzleCount_ = eng::Prefs::getInt(game::keys::emojiPuzzleLevel);
     puzzlesSolved_ = eng::Prefs::getInt(game::keys::emojiPuzzleLevel) - startPuzzleCount_;
+    // The coin box greets every visit and covers the screen until it is closed.
+    if (auto* box = anyFind("cointBoxDialog"); shown(box)) {
+        if (!tap(box->findDeep("okBtn"))) wait_ = 10;
+        return;
+    }
     if (puzzlesSolved_ >= 2) {
+        if (stage_ == Stage::Puzzles || stage_ == Stage::LevelBoard) {
+            // Today's levels are done: a look at the level board, which comes back here.
+            if (boardPresses_ < 3) {
+                stage_ = Stage::LevelBoard;
+                if (tap(anyFind("levelsBtn"))) ++boardPresses_;
+                else wait_ = 10;
+                return;
+            }
+            eng::Log::warning("autoplay: the level board does not open; back to drawing");
+        }
         stage_ = Stage::Done;
         if (!tap(anyFind("drawBtn"))) {
             stage_ = Stage::BackToDrawingLast;
             wait_ = 10;
         }
-        return;
-    }
-    if (auto* box = anyFind("cointBoxDialog"); shown(box)) {
-        if (!tap(box->findDeep("okBtn"))) wait_ = 10;
         return;
     }
     auto* level = game::PuzzleEmojiLevel::instance.get();

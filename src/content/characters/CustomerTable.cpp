@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/shop/DataFile.h"
+#include "game/shop/JsonWhole.h"
 
 namespace content {
 
@@ -46,10 +47,10 @@ bool readCustomer(const nlohmann::json& j, CustomerLook& c, std::string& why) {
         if (!a.is_number()) return why = "a pose is not an angle", false;
         c.poses.push_back(a.get<float>());
     }
-    c.poseToPlay = j.value("poseToPlay", 0);
+    if (!game::wholeField(j, "poseToPlay", 0, c.poseToPlay)) return why = "poseToPlay is not a whole number", false;
     if (c.poseToPlay < 0 || c.poseToPlay >= static_cast<int>(c.poses.size()))
         return why = "poseToPlay is not one of its poses", false;
-    c.voice = j.value("voice", -1);
+    if (!game::wholeField(j, "voice", -1, c.voice)) return why = "voice is not a whole number", false;
     return true;
 }
 

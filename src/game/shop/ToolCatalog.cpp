@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/shop/DataFile.h"
+#include "game/shop/JsonWhole.h"
 #include "game/core/PrefKeys.h"
 
 namespace game {
@@ -52,8 +53,10 @@ bool readKind(const nlohmann::json& list, std::vector<ToolEntry>& out, std::stri
             why = "tool " + t.key + " has an unknown unlock mode";
             return false;
         }
-        t.videos = e.value("videos", 0);
-        t.cash = e.value("cash", 0);
+        if (!wholeField(e, "videos", 0, t.videos) || !wholeField(e, "cash", 0, t.cash)) {
+            why = "tool " + t.key + " has a price that is not a whole number";
+            return false;
+        }
         if (t.videos < 0 || t.cash < 0) {
             why = "tool " + t.key + " has a negative price";
             return false;

@@ -328,6 +328,14 @@ TEST(ToolTableTest, AMalformedTableFallsBackToTheStartingTools) {
         {R"({"sprays": [{"key": "spray_1", "unlock": "maybe"}], "guns": []})", 1, 1, true},
         {R"({"guns": [{"name": "no key"}]})", 1, 1, true},
         {R"({"guns": [{"key": "g", "unlock": "cash", "cash": -5}]})", 1, 1, true},
+        // Prices are whole numbers that fit an int: 250.0 reads as 250; a huge or
+        // fractional number is refused instead of being cast.
+        {R"({"guns": [{"key": "sketch_gun_1", "unlock": "free"}, {"key": "g", "cash": 250.0}],
+            "sprays": [{"key": "spray_1", "unlock": "videos", "videos": 3}],
+            "spunches": [{"key": "spunch_1", "unlock": "free"}]})", 2, 1, false},
+        {R"({"guns": [{"key": "g", "unlock": "cash", "cash": 2.3e61}]})", 1, 1, true},
+        {R"({"guns": [{"key": "g", "unlock": "cash", "cash": 3000000000}]})", 1, 1, true},
+        {R"({"guns": [{"key": "g", "unlock": "videos", "videos": 2.5}]})", 1, 1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
