@@ -41,6 +41,10 @@ set(TS_EXTRA_eng_platform ${CMAKE_SOURCE_DIR}/src/engine/web/platform/*.cpp)
 # The C++ library of the packaged Emscripten has coroutines only as std::experimental.
 include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/web/compat)
 add_compile_options(-fcoroutines-ts -Wno-deprecated-experimental-coroutine)
-# Exceptions are used (JSON parsing, number conversion), so they are caught on the web too.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# Exceptions are used (JSON parsing, number conversion), so they are caught on the web too,
+# as WebAssembly instructions: far less code than emulating them in JavaScript, whose
+# wrappers around every call that may throw made a sixth of the program. They also run
+# the destructors of the start-up stack when the main loop takes over (GameApp lets go of
+# what must outlive it first).
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)

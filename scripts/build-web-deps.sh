@@ -12,7 +12,7 @@
 # Tcl script) and a deb-src line; scripts/install-deps.sh installs all of them.
 set -euo pipefail
 
-RECIPE=1
+RECIPE=2
 cache="${TS_WEB_DEPS:-${XDG_CACHE_HOME:-$HOME/.cache}/tattoo-studio/web-deps}"
 prefix="$cache/prefix-$RECIPE"
 jobs="${JOBS:-$(nproc)}"
@@ -36,6 +36,8 @@ src="$cache/src"
 work="$cache/work"
 mkdir -p "$src" "$work" "$prefix/lib/pkgconfig" "$prefix/include"
 start=$(date +%s)
+# A page downloads the libraries with the game: they are built for size, not speed.
+size_flags="-Oz -DNDEBUG"
 
 # Unpacks a source package's upstream tarball into a fresh folder and prints the folder.
 # (Debian's own patches are for its packaging; none is needed to build for the web.)
@@ -76,6 +78,7 @@ cmake_build() {
   : >"$work/$name.log"
   rm -rf "$work/$name-build"
   logged "$name" emcmake cmake -S "$dir" -B "$work/$name-build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_C_FLAGS_RELEASE="$size_flags" -DCMAKE_CXX_FLAGS_RELEASE="$size_flags" \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
     -DBUILD_SHARED_LIBS=OFF "$@"
   logged "$name" cmake --build "$work/$name-build" -j "$jobs"
@@ -108,8 +111,11 @@ autotools_build() {
   mark_done "$name"
 }
 
-# SDL: the emscripten backend (canvas, touch, Web Audio), single-threaded.
-cmake_build sdl2 libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF
+# SDL: the emscripten backend (canvas, touch, Web Audio), single-threaded, with only the
+# subsystems the game calls (no joysticks, haptics, sensors, battery, locale or URLs).
+cmake_build sdl2 libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF \
+  -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_LOCALE=OFF \
+  -DSDL_MISC=OFF -DSDL_DISKAUDIO=OFF -DSDL_DUMMYAUDIO=OFF -DSDL_DUMMYVIDEO=OFF -DSDL_OFFSCREEN=OFF
 
 # zlib + libpng: cairo reads the baked atlas pages, which are PNG; FreeType shares the zlib.
 build_zlib() {
@@ -119,7 +125,7 @@ build_zlib() {
   : >"$work/zlib.log"
   (
     cd "$dir"
-    logged zlib emconfigure ./configure --static --prefix="$prefix"
+    CFLAGS="$size_flags" logged zlib emconfigure ./configure --static --prefix="$prefix"
     logged zlib emmake make -j "$jobs" libz.a
     logged zlib emmake make install
   ) || exit 1
@@ -128,9 +134,39 @@ done_already zlib || { build_zlib; mark_done zlib; }
 cmake_build libpng libpng1.6 -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
   -DPNG_BUILD_ZLIB=OFF -DZLIB_ROOT="$prefix"
 
-# FreeType for SDL_ttf: plain TrueType outlines, with the zlib above (not its own copy).
-cmake_build freetype freetype -DFT_REQUIRE_ZLIB=ON -DZLIB_ROOT="$prefix" -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
-  -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+# FreeType for SDL_ttf: the game's faces are plain TrueType outlines, drawn unhinted and
+# anti-aliased, so only the TrueType driver, its sfnt tables and the smooth renderer are
+# registered, and the options for other kinds of font are switched off.
+trim_freetype() {
+  local dir="$1"
+  cat >"$dir/include/freetype/config/ftmodule.h" <<'MODULES'
+FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
+MODULES
+  local opt
+  for opt in FT_CONFIG_OPTION_USE_LZW FT_CONFIG_OPTION_USE_ZLIB FT_CONFIG_OPTION_POSTSCRIPT_NAMES \
+    FT_CONFIG_OPTION_ADOBE_GLYPH_LIST FT_CONFIG_OPTION_MAC_FONTS FT_CONFIG_OPTION_GUESSING_EMBEDDED_RFORK \
+    FT_CONFIG_OPTION_INCREMENTAL FT_CONFIG_OPTION_SVG TT_CONFIG_OPTION_EMBEDDED_BITMAPS \
+    TT_CONFIG_OPTION_COLOR_LAYERS TT_CONFIG_OPTION_POSTSCRIPT_NAMES TT_CONFIG_OPTION_BYTECODE_INTERPRETER \
+    TT_CONFIG_OPTION_SUBPIXEL_HINTING TT_CONFIG_OPTION_GX_VAR_SUPPORT TT_CONFIG_OPTION_BDF; do
+    sed -i "s/^#define $opt\b.*/\/\* #undef $opt \*\//" "$dir/include/freetype/config/ftoption.h"
+  done
+}
+build_freetype() {
+  local dir
+  dir="$(fetch freetype)" || exit 1
+  trim_freetype "$dir"
+  log "building freetype"
+  : >"$work/freetype.log"
+  rm -rf "$work/freetype-build"
+  logged freetype emcmake cmake -S "$dir" -B "$work/freetype-build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_C_FLAGS_RELEASE="$size_flags" -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF \
+    -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+  logged freetype cmake --build "$work/freetype-build" -j "$jobs"
+  logged freetype cmake --install "$work/freetype-build"
+}
+done_already freetype || { build_freetype; mark_done freetype; }
 
 cmake_build sdl2_ttf libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
 
@@ -148,9 +184,26 @@ cmake_build sdl2_mixer libsdl2-mixer -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_S
 
 cmake_build pugixml pugixml -DPUGIXML_BUILD_TESTS=OFF
 
-# SQLite, the saved game's store: its single-file source is generated natively (Tcl), then
-# compiled for the web with one thread, no loadable extensions and no WAL (which needs the
-# shared memory a browser lacks).
+# SQLite, the saved game's store: one table of keys and values, read and written with
+# prepared statements in transactions, checked with PRAGMA quick_check and pragma_table_info.
+# Its single-file source is generated natively (Tcl) with every SQL feature the store does
+# not use left out (they change the generated parser too, so they are set at configure
+# time), then compiled for the web with one thread, no loadable extensions and no WAL
+# (which needs the shared memory a browser lacks).
+sqlite_options=(-DSQLITE_THREADSAFE=0 -DSQLITE_DEFAULT_MEMSTATUS=0
+  -DSQLITE_LIKE_DOESNT_MATCH_BLOBS -DSQLITE_MAX_EXPR_DEPTH=0 -DSQLITE_DQS=0 -DSQLITE_UNTESTABLE
+  -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_OMIT_WAL -DSQLITE_OMIT_DEPRECATED -DSQLITE_OMIT_ALTERTABLE
+  -DSQLITE_OMIT_ANALYZE -DSQLITE_OMIT_AUTHORIZATION -DSQLITE_OMIT_AUTOINCREMENT
+  -DSQLITE_OMIT_AUTOMATIC_INDEX -DSQLITE_OMIT_BLOB_LITERAL -DSQLITE_OMIT_CASE_SENSITIVE_LIKE_PRAGMA
+  -DSQLITE_OMIT_CHECK -DSQLITE_OMIT_COMPILEOPTION_DIAGS -DSQLITE_OMIT_COMPLETE -DSQLITE_OMIT_COMPOUND_SELECT
+  -DSQLITE_OMIT_CTE -DSQLITE_OMIT_DATETIME_FUNCS -DSQLITE_OMIT_DECLTYPE -DSQLITE_OMIT_DESERIALIZE
+  -DSQLITE_OMIT_EXPLAIN -DSQLITE_OMIT_FOREIGN_KEY -DSQLITE_OMIT_GENERATED_COLUMNS -DSQLITE_OMIT_GET_TABLE
+  -DSQLITE_OMIT_INCRBLOB -DSQLITE_OMIT_JSON -DSQLITE_OMIT_LIKE_OPTIMIZATION -DSQLITE_OMIT_LOCALTIME
+  -DSQLITE_OMIT_OR_OPTIMIZATION -DSQLITE_OMIT_PROGRESS_CALLBACK -DSQLITE_OMIT_REINDEX
+  -DSQLITE_OMIT_SCHEMA_VERSION_PRAGMAS -DSQLITE_OMIT_SHARED_CACHE -DSQLITE_OMIT_TCL_VARIABLE
+  -DSQLITE_OMIT_TEMPDB -DSQLITE_OMIT_TRACE -DSQLITE_OMIT_TRIGGER -DSQLITE_OMIT_TRUNCATE_OPTIMIZATION
+  -DSQLITE_OMIT_UPSERT -DSQLITE_OMIT_UTF16 -DSQLITE_OMIT_VIEW -DSQLITE_OMIT_WINDOWFUNC
+  -DSQLITE_OMIT_XFER_OPT)
 build_sqlite() {
   local dir
   dir="$(fetch sqlite3)" || exit 1
@@ -158,10 +211,10 @@ build_sqlite() {
   : >"$work/sqlite3.log"
   (
     cd "$dir"
-    logged sqlite3 ./configure --disable-tcl --disable-threadsafe
+    logged sqlite3 ./configure --disable-tcl --disable-threadsafe --disable-load-extension \
+      CFLAGS="-O2 ${sqlite_options[*]}"
     logged sqlite3 make -j "$jobs" sqlite3.c
-    logged sqlite3 emcc -O2 -c sqlite3.c -o sqlite3.o -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION \
-      -DSQLITE_OMIT_WAL -DSQLITE_OMIT_DEPRECATED -DSQLITE_DEFAULT_MEMSTATUS=0
+    logged sqlite3 emcc -Oz -c sqlite3.c -o sqlite3.o "${sqlite_options[@]}"
     rm -f "$prefix/lib/libsqlite3.a"
     logged sqlite3 emar rcs "$prefix/lib/libsqlite3.a" sqlite3.o
     cp sqlite3.h sqlite3ext.h "$prefix/include/"
@@ -176,12 +229,12 @@ done_already sqlite3 || { build_sqlite; mark_done sqlite3; }
 # with cairo at run time.
 autotools_build pixman pixman pixman --disable-openmp --disable-loongson-mmi --disable-mmx --disable-sse2 \
   --disable-ssse3 --disable-vmx --disable-arm-simd --disable-arm-neon --disable-arm-iwmmxt \
-  --disable-mips-dspr2 --disable-gtk --disable-libpng
+  --disable-mips-dspr2 --disable-gtk --disable-libpng CFLAGS="-Oz"
 autotools_build cairo cairo src --disable-xlib --disable-xcb --disable-xlib-xrender --disable-quartz \
   --disable-win32 --enable-png --disable-script --disable-ft --disable-fc --disable-ps --disable-pdf \
   --disable-svg --disable-gobject --disable-interpreter --disable-trace --disable-symbol-lookup \
   --disable-full-testing --disable-egl --disable-glx --disable-wgl --disable-gl --without-x \
-  CFLAGS="-O2 -DCAIRO_NO_MUTEX=1" ax_cv_c_float_words_bigendian=no
+  CFLAGS="-Oz -DCAIRO_NO_MUTEX=1" ax_cv_c_float_words_bigendian=no
 
 touch "$prefix/.complete"
 log "done in $(($(date +%s) - start)) s"

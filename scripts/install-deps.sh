@@ -12,8 +12,9 @@ PACKAGES=(
   clang libclang-rt-14-dev python3
   desktop-file-utils appstream
   # the browser build and its test: Emscripten, the tools that build its libraries from
-  # Debian's source packages, a font subsetter and a headless Chromium to play it in
-  emscripten nodejs dpkg-dev tcl fonttools chromium
+  # Debian's source packages, a font subsetter, a PNG palette reducer and a headless
+  # Chromium to play it in
+  emscripten nodejs dpkg-dev tcl fonttools pngquant chromium
 )
 # --bench: also what `make bench` uses to measure (process timing, the peer engine).
 if [ "${1:-}" = "--bench" ]; then PACKAGES+=(time godot3-server); fi

@@ -126,6 +126,8 @@ struct Session {
         eng::AudioDevice::shutdown();
     }
 
+    // Held while the game runs on its saved game: first here, so it is let go of last.
+    eng::ProfileLock lock;
     Options o;
     long killAfter = -1;
     std::unique_ptr<eng::Engine> engine;
@@ -210,6 +212,7 @@ int runGame(const Options& o) {
     auto session = std::make_unique<Session>(o);
     Session& s = *session;
     s.killAfter = killAfter;
+    s.lock = std::move(lock);
     s.engine = std::make_unique<eng::Engine>();
     eng::AudioDevice::init(o.headless);
     eng::AudioDevice::hookInto(*s.engine);
@@ -276,6 +279,11 @@ int runGame(const Options& o) {
     }
     // On the desktop run() returns when the loop ends and the session goes with this
     // function; in a browser it never returns and the session lives as long as the page.
+    // The page unwinds this function's stack when the loop starts, running the destructors
+    // of its locals, so there the session is let go of first.
+#ifdef __EMSCRIPTEN__
+    session.release();
+#endif
     eng::MainLoop::run(
         [sp](float dt) {
             if (sp->over()) return false;
@@ -286,9 +294,6 @@ int runGame(const Options& o) {
             return true;
         },
         [sp] { sp->finish(); });
-#ifdef __EMSCRIPTEN__
-    session.release();
-#endif
     return 0;
 }
 

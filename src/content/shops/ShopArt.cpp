@@ -4,7 +4,9 @@
 
 #include "content/ui/Palette.h"
 #include "content/ui/UiBuilder.h"
+#include "engine/assets/AtlasCache.h"
 #include "engine/platform/DataPaths.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -12,6 +14,10 @@
 namespace content::shops {
 
 std::string art(const std::string& name, const std::string& fallback) {
+    // The atlas knows every sprite there is to draw; a browser, which gets the art baked,
+    // has no SVG sources to look for.
+    if (eng::RenderSystem* rs = eng::RenderSystem::current(); rs && rs->atlas())
+        return rs->atlas()->find(name) ? name : fallback;
     std::error_code ec;
     return std::filesystem::is_regular_file(std::filesystem::path(eng::DataPaths::get().assets) / (name + ".svg"), ec) ? name
                                                                                                           : fallback;

@@ -17,7 +17,8 @@ class Text;
 
 namespace content::shops {
 
-// `name` when assets/<name>.svg exists, else `fallback`.
+// `name` when the atlas has that sprite (without one: when assets/<name>.svg exists), else
+// `fallback`.
 std::string art(const std::string& name, const std::string& fallback);
 
 // A button on a sliced sprite with an optional label; unlike ui::button it adds no click
