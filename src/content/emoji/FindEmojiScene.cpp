@@ -1,6 +1,7 @@
 // The Find Emoji screen: the target emoji on top, the clock and the score beside it, two
 // columns of six emoji, the hint button, the games row, and the leaderboard that closes a
 // round.
+#include "content/ui/Bursts.h"
 #include "content/emoji/EmojiScenes.h"
 #include "content/ui/CallOn.h"
 
@@ -159,21 +160,9 @@ void buildFindEmojiScene(eng::Scene& scene) {
     anim.setEnabled(false);
     c.Anim = anim;
     for (int k = 0; k < 2; ++k) {
-        GameObject& po = ui::rect(fx, "burst" + std::to_string(k), {k == 0 ? -180.0f : 180.0f, -640}, {10, 10});
-        auto& ps = po.add<eng::ParticleSystem>();
-        auto& s = ps.settings();
-        s.sprite = k == 0 ? "ui/star_on" : "ui/coin";
-        s.playOnAwake = false;
-        s.loop = false;
-        s.duration = 0.3f;
-        s.rateOverTime = 0;
-        s.bursts = {{0.0f, 18}};
-        s.shapeRadius = 40;
-        s.startSpeed = {300, 700};
-        s.startSize = {24, 48};
-        s.gravity = {0, -800};
-        s.lifetime = {0.6f, 1.0f};
-        s.alphaOverLifetime = {1, 0};
+        auto& ps = ui::burst(fx, "burst" + std::to_string(k), {k == 0 ? -180.0f : 180.0f, -640},
+                             {.sprite = k == 0 ? "ui/star_on" : "ui/coin", .count = 18, .radius = 40,
+                              .speed = {300, 700}, .size = {24, 48}, .gravity = -800, .lifetime = {0.6f, 1.0f}});
         c.particleSystems.emplace_back(ps);
     }
     auto& wrong = ui::image(shaker, "incorrectAnswer", "ui/icon_close", {0, -170}, {300, 300});

@@ -1,6 +1,7 @@
 // The Mix Emoji screen: the merge area on top, two reels with their lever and search bar in
 // the middle, the merge button, and the games row at the bottom. The overlay (coins, wheel,
 // prompts) sits above it.
+#include "content/ui/Bursts.h"
 #include "content/emoji/EmojiScenes.h"
 #include "content/ui/CallOn.h"
 
@@ -157,27 +158,16 @@ void buildMixEmojiScene(eng::Scene& scene) {
     auto& second = ui::image(areaPic.gameObject(), "MergAreaPicSprite", "", {0, 0}, {330, 330});
     second.setEnabled(false);
     mix.MergAreaPicSprite = second;
-    GameObject& particles = ui::rect(areaFrame, "MergParticle", {0, 0}, {10, 10});
-    auto& ps = particles.add<eng::ParticleSystem>();
+    auto& ps = ui::burst(areaFrame, "MergParticle", {0, 0},
+                         {.count = 26, .radius = 60, .speed = {380, 820}, .size = {26, 54}, .gravity = -700,
+                          .lifetime = {0.6f, 1.1f}});
     auto& s = ps.settings();
-    s.sprite = "ui/star_on";
-    s.playOnAwake = false;
-    s.loop = false;
-    s.duration = 0.3f;
-    s.rateOverTime = 0;
-    s.bursts = {{0.0f, 26}};
-    s.shapeRadius = 60;
-    s.startSpeed = {380, 820};
-    s.startSize = {26, 54};
     s.startRotation = {0, 360};
     s.rotationSpeed = {-300, 300};
-    s.gravity = {0, -700};
     s.drag = 1.4f;
-    s.lifetime = {0.6f, 1.1f};
-    s.alphaOverLifetime = {1, 0};
     mix.MergParticle = ps;
     mix.mergeSound = sound(areaFrame, "celebration", 0.7f);
-    mix.mergeSound_1 = sound(particles, "sparkle");
+    mix.mergeSound_1 = sound(ps.gameObject(), "sparkle");
 
     // Save-screenshot button beside the merge area.
     auto& save = ui::iconButton(shaker, "captureBtn", "ui/btn_round_green", "ui/icon_camera", {360, 300}, 120,

@@ -1,6 +1,7 @@
 // The puzzle scene: the hub on top (level progress, the emoji being worked toward), the
 // level in the middle, built from the data files under assets/emoji/puzzles, and the
 // hint, shop, wheel and games row around it.
+#include "content/ui/Bursts.h"
 #include "content/emoji/EmojiScenes.h"
 
 #include <algorithm>
@@ -303,22 +304,7 @@ void buildPuzzleEmojiScene(eng::Scene& scene) {
     result.setOutline(eng::Color{0.5f, 0.2f, 0.05f, 0.8f}, 6);
     result.gameObject().setActive(false);
     ctl.resultText = result;
-    GameObject& burstObj = ui::rect(root, "winBurst", {0, 120}, {10, 10});
-    auto& burst = burstObj.add<eng::ParticleSystem>();
-    auto& s = burst.settings();
-    s.sprite = "ui/star_on";
-    s.playOnAwake = false;
-    s.loop = false;
-    s.duration = 0.3f;
-    s.rateOverTime = 0;
-    s.bursts = {{0.0f, 30}};
-    s.shapeRadius = 80;
-    s.startSpeed = {400, 900};
-    s.startSize = {26, 56};
-    s.gravity = {0, -900};
-    s.lifetime = {0.7f, 1.2f};
-    s.alphaOverLifetime = {1, 0};
-    ctl.winBurst = burst;
+    ctl.winBurst = ui::burst(root, "winBurst", {0, 120});
     auto& tap = area.add<eng::AudioSource>();
     tap.clip = eng::SoundBank::get("pop");
     ctl.tapSound = tap;

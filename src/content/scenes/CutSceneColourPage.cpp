@@ -2,6 +2,7 @@
 // pen beside them. The player drags the pen (DragScript); it leaves paint dabs wherever its
 // tip goes, and each shadow that a dab touches (colorPrefabScript) swallows the dab and
 // shows its emoji in full colour. The last one to take its colour brings a word of praise.
+#include "content/ui/Bursts.h"
 #include "content/scenes/CutSceneColourPage.h"
 
 #include <memory>
@@ -82,21 +83,7 @@ Praise buildPraise(GameObject& page) {
     auto& word = ui::text(page, "lovely", "Lovely!", 96, {0, 135}, {700, 140}, palette::yellow);
     word.setOutline(eng::Color{0.5f, 0.2f, 0.05f, 0.8f}, 6);
     word.gameObject().setActive(false);
-    GameObject& at = ui::rect(page, "praiseBurst", {0, 135}, {10, 10});
-    auto& burst = at.add<eng::ParticleSystem>();
-    auto& s = burst.settings();
-    s.sprite = "ui/star_on";
-    s.playOnAwake = false;
-    s.loop = false;
-    s.duration = 0.3f;
-    s.rateOverTime = 0;
-    s.bursts = {{0.0f, 30}};
-    s.shapeRadius = 80;
-    s.startSpeed = {400, 900};
-    s.startSize = {26, 56};
-    s.gravity = {0, -900};
-    s.lifetime = {0.7f, 1.2f};
-    s.alphaOverLifetime = {1, 0};
+    auto& burst = ui::burst(page, "praiseBurst", {0, 135});
     return {eng::Ref<GameObject>(word.gameObject()), eng::Ref<eng::ParticleSystem>(burst)};
 }
 
