@@ -34,7 +34,13 @@ using eng::GameObject;
 using eng::Vec2;
 
 constexpr int kLevels = game::levelSelectionScript::kLastLevel + 1;
-constexpr float kRowStep = 250;
+constexpr int kRows = (kLevels + 2) / 3;
+// The first visit's sweep runs the grid from y = 1720 (its last row in view) to -1720 (its
+// first row): the grid is centred on the view and tall enough that those are its two ends.
+constexpr float kViewHeight = 1400;
+constexpr float kSweep = 1720;
+constexpr float kGridMargin = 160;
+constexpr float kRowStep = (kViewHeight + 2 * kSweep - kGridMargin) / kRows;
 // Three bubbles a row, winding left to right, then right to left.
 Vec2 bubblePosition(int i) {
     const int row = i / 3, col = i % 3;
@@ -98,11 +104,11 @@ void buildLevelSelectionScene(eng::Scene& scene) {
     ribbonTitle(root, "LEVELS", {0, 820});
 
     // The grid scrolls between the title ribbon and the game-switch bar, clear of both.
-    GameObject& view = ui::rect(root, "levelsScroller", {0, -10}, {1080, 1400});
+    GameObject& view = ui::rect(root, "levelsScroller", {0, -10}, {1080, kViewHeight});
     view.add<eng::Image>("ui/white").setColor(eng::Color{1, 1, 1, 0.01f});
     view.add<eng::Mask>().setShowMaskGraphic(false);
-    GameObject& content = ui::rect(view, "levelsContent", {0, 0}, {1080, 100}, ui::kTop);
-    content.rect().setSizeDelta({1080, ((kLevels + 2) / 3) * kRowStep + 160});
+    // At rest the first row shows (the sweep's end); the bubbles hang from the grid's top.
+    GameObject& content = ui::rect(view, "levelsContent", {0, -kSweep}, {1080, kRows * kRowStep + kGridMargin});
     auto& scroll = view.add<eng::ScrollRect>();
     scroll.setContent(&content.rect());
     scroll.setHorizontal(false);
