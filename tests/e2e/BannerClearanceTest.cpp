@@ -28,7 +28,6 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Prefs.h"
-#include "engine/platform/Screenshot.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/SafeArea.h"
@@ -42,6 +41,7 @@
 #include "game/core/PrefKeys.h"
 #include "game/core/SceneNames.h"
 #include "game/gameplay/PlayedLevel.h"
+#include "support/KeepScreen.h"
 
 namespace {
 
@@ -272,13 +272,7 @@ protected:
         keepPicture(where);
     }
 
-    void keepPicture(std::string name) {
-        const char* dir = std::getenv("TS_SCREENS_DIR");
-        if (!dir) return;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-        eng::Screenshot::capture().savePng(std::string(dir) + "/banner_" + name + ".png");
-    }
+    void keepPicture(const std::string& name) { testsupport::keepScreen("banner_", name); }
     void tapAt(eng::Vec2 p) {
         input.injectPointer(0, eng::PointerPhase::Down, p);
         engine.step();

@@ -14,7 +14,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Prefs.h"
-#include "engine/platform/Screenshot.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
@@ -24,6 +23,7 @@
 #include "game/emoji/PrizeWheel.h"
 #include "game/gameplay/DragScript.h"
 #include "game/studio/spinWheel.h"
+#include "support/KeepScreen.h"
 #include "support/HeadlessGame.h"
 
 namespace {
@@ -60,10 +60,7 @@ protected:
         tap(*named("cointBoxDialog").findDeep("okBtn"));
         run(0.5f);
     }
-    void shot(const std::string& name) {
-        if (const char* dir = std::getenv("TS_SCREENS_DIR"))
-            eng::Screenshot::capture().savePng(std::string(dir) + "/" + name + ".png");
-    }
+    void shot(const std::string& name) { testsupport::keepScreen("", name); }
 };
 
 int coloured(GameObject& canvas) {

@@ -19,12 +19,12 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
-#include "engine/platform/Screenshot.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/Autoplay.h"
 #include "game/core/GameManager.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/SceneNames.h"
+#include "support/KeepScreen.h"
 #include "support/AuthoredLevels.h"
 #include "support/HeadlessGame.h"
 
@@ -53,13 +53,7 @@ protected:
         load(s.scene);
         run(s.settle);
     }
-    void keepPicture(std::string name) {
-        const char* dir = std::getenv("TS_SCREENS_DIR");
-        if (!dir) return;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-        eng::Screenshot::capture().savePng(std::string(dir) + "/layout_" + name + ".png");
-    }
+    void keepPicture(const std::string& name) { testsupport::keepScreen("layout_", name); }
     void report(const std::string& where, const std::vector<Fault>& faults) {
         for (const Fault& f : faults)
             if (!meant(f) && seen.insert(f.widget + f.what).second)
