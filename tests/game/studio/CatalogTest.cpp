@@ -219,8 +219,17 @@ TEST_F(LevelSelectionTest, TheTourOfTheGridPlaysOnEveryVisitAndWritesNothing) {
         auto& s = open(3, false);
         EXPECT_FALSE(s.levelsScroller->enabled());
         EXPECT_FLOAT_EQ(s.levelsContent->rect().anchoredPosition().y, 1720);
+        // The sweep runs from the grid's last row to its first, never past either end.
+        auto inView = [&](int index) {
+            eng::Vec3 c[4];
+            s.levelsScroller->gameObject().rect().worldCorners(c);
+            const float y = s.levelBtns[index]->transform().position().y;
+            return y > c[0].y && y < c[1].y;
+        };
+        EXPECT_TRUE(inView(38)) << "the tour starts on the last row";
         run(2.4f);
         EXPECT_TRUE(s.levelsScroller->enabled());
+        EXPECT_TRUE(inView(0)) << "the tour ends on the first row";
         EXPECT_EQ(eng::Prefs::getInt(keys::isLevelSelectionStartFirstTime), 0);
     }
     auto& later = open(3, true);
